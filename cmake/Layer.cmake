@@ -27,6 +27,8 @@ function(tavrine_test name dir)
   target_link_libraries(${name} PRIVATE tavrine_test_support ${ARGN} tavrine_warnings)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TAVRINE_SHARED_FIXTURES=${TAVRINE_SHARED_FIXTURES}"
+    # One value per property: gtest_discover_tests splits a list value into separate words.
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+               ENVIRONMENT_MODIFICATION "TAVRINE_SHARED_FIXTURES=set:${TAVRINE_SHARED_FIXTURES}"
     DISCOVERY_TIMEOUT 60)
 endfunction()

@@ -1,0 +1,52 @@
+#include "data/EmbeddedTable.h"
+
+#include <QFile>
+
+#include "platform/rtl/Cp1251.h"
+
+// The resources live in the static library embedded_tables; a static library keeps its
+// resource initialiser only when something refers to it.
+static void InitEmbeddedResources() {
+  Q_INIT_RESOURCE(embedded);
+}
+
+EmbeddedTableError::EmbeddedTableError(const QString& source, int line, const QString& rule)
+    : std::runtime_error((line > 0
+                              ? QStringLiteral("%1, line %2: %3").arg(source).arg(line).arg(rule)
+                              : QStringLiteral("%1: %2").arg(source, rule))
+                             .toStdString()),
+      source_(source),
+      line_(line),
+      rule_(rule) {}
+
+std::vector<TableLine> TableRows(const QString& text) {
+  std::vector<TableLine> rows;
+  const QStringList lines = text.split(QLatin1Char('\n'));
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    QString line = lines[i];
+    if (i == lines.size() - 1 && line.isEmpty()) break;
+    if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
+    if (line.startsWith(QLatin1Char('#'))) continue;
+    rows.push_back({static_cast<int>(i + 1), line});
+  }
+  return rows;
+}
+
+QString ReadEmbeddedTable(const QString& resourcePath, const QString& source) {
+  InitEmbeddedResources();
+  QFile file(resourcePath);
+  if (!file.open(QIODevice::ReadOnly))
+    throw EmbeddedTableError(source, 0,
+                             QStringLiteral("the table is not compiled into the program"));
+  return QString::fromUtf8(file.readAll());
+}
+
+bool FitsCp1251(const QString& text) {
+  return FromCp1251(ToCp1251(text)) == text;
+}
+
+bool HasControlCharacter(const QString& text) {
+  for (QChar c : text)
+    if (c.unicode() < 0x20 || c.unicode() == 0x7F) return true;
+  return false;
+}

@@ -1,0 +1,40 @@
+// Reading and checking the tables the program carries in its resources (data/*.tsv, .txt):
+// UTF-8 text, one row a line, lines beginning with '#' are comments.
+#pragma once
+
+#include <QString>
+#include <stdexcept>
+#include <vector>
+
+// A table that breaks one of its rules. The program refuses to start on it rather than show
+// wrong titles, files or nests.
+class EmbeddedTableError : public std::runtime_error {
+ public:
+  // line 0 names the table as a whole (a count, a missing file).
+  EmbeddedTableError(const QString& source, int line, const QString& rule);
+  const QString& Source() const { return source_; }
+  int Line() const { return line_; }
+  const QString& Rule() const { return rule_; }
+
+ private:
+  QString source_;
+  int line_;
+  QString rule_;
+};
+
+struct TableLine {
+  int number;  // 1-based line number in the file, comments counted
+  QString text;
+};
+
+// The rows of a table text: comment lines dropped, a '\r' before the line end dropped, nothing
+// else trimmed (blanks at the end of a title belong to it). Empty lines are kept as rows.
+std::vector<TableLine> TableRows(const QString& text);
+
+// The text of a table compiled into the program (":/tables/...").
+QString ReadEmbeddedTable(const QString& resourcePath, const QString& source);
+
+// Whether a text survives the trip through code page 1251, the encoding of every file the
+// program writes and of the database it was designed for.
+bool FitsCp1251(const QString& text);
+bool HasControlCharacter(const QString& text);

@@ -1,0 +1,27 @@
+// The usage-mark label: a record whose Number holds one of the eight codes shows the code's
+// label in Edit2, in the place of the number.
+#include "main_window/Tavrine_unit1.h"
+
+namespace {
+
+// "52" has no label; a code matches only as the whole text, nothing trimmed.
+const struct {
+  const char* code;
+  const char* label;
+} kUsageMarks[] = {
+    {"50", "фраз."}, {"51", "перен."},         {"53", "терм."},      {"54", "каламб."},
+    {"55", "заг."},  {"56", "посл. и погов."}, {"57", "имя собст."}, {"58", "цит."},
+};
+
+}  // namespace
+
+// Never shows DBEdit3 or hides Edit2: each caller puts the pair back into number form first.
+void TForm1::UsageMarkLabels() {
+  for (const auto& mark : kUsageMarks) {
+    if (DBEdit3->Text() == QLatin1String(mark.code)) {
+      DBEdit3->SetVisible(false);
+      Edit2->SetVisible(true);
+      Edit2->SetText(QString::fromUtf8(mark.label));
+    }
+  }
+}

@@ -1,0 +1,48 @@
+// Genre switching: a genre button that becomes checked puts the window back into a neutral
+// state on the whole letters table.
+#include "main_window/Tavrine_unit1.h"
+#include "platform/rtl/Exceptions.h"
+
+void TForm1::RadioButton1Click(TObject* Sender) {
+  SwitchGenre();
+}
+void TForm1::RadioButton2Click(TObject* Sender) {
+  SwitchGenre();
+}
+void TForm1::RadioButton3Click(TObject* Sender) {
+  SwitchGenre();
+}
+void TForm1::RadioButton4Click(TObject* Sender) {
+  SwitchGenre();
+}
+void TForm1::RadioButton5Click(TObject* Sender) {
+  SwitchGenre();
+}
+
+void TForm1::SwitchGenre() {
+  Edit2->Clear();
+  Edit1->SetVisible(false);
+  ListBox1->SetItemIndex(-1);
+  RadioGroup1->SetItemIndex(-1);
+  RadioGroup2->SetItemIndex(-1);
+  RichEdit3->Clear();
+  RichEdit3->SetVisible(false);
+  Memo2->Clear();
+  Memo2->SetVisible(false);
+  for (TControl* control : std::initializer_list<TControl*>{
+           Edit6, Edit7, Button6, ListBox2, ListBox3, Button13, Button14, Button15, Button16,
+           Button17, Button18, Button22, Label8, Button27, Button24, Label10, SpeedButton1})
+    control->SetVisible(false);
+  try {
+    DBMemo1->Clear();
+    ADODataSet1->Close();
+    // The same whole-table query for every genre; a letter click then opens the genre's tables.
+    ADODataSet1->SetCommandText(WholeGenreQuery(QStringLiteral("pisbaz")));
+    ADODataSet1->Open();
+    StatusBar1->Panels()[0].SetText(QStringLiteral("Запись: 1"));
+  } catch (const Exception&) {
+    DisableDataControls();
+  }
+  RichEdit1->Clear();
+  RenderContextBasic();
+}

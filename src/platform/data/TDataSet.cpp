@@ -1,0 +1,285 @@
+#include "platform/data/TDataSet.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "platform/data/store/DatabaseError.h"
+
+TDataSet::TDataSet() = default;
+TDataSet::~TDataSet() {
+  const auto observers = observers_;
+  for (TDataSetObserver* observer : observers) observer->DataSetDestroyed();
+}
+
+void TDataSet::CheckActive() const {
+  if (!Active())
+    throw EDatabaseError(QStringLiteral("Cannot perform this operation on a closed dataset"));
+}
+
+void TDataSet::CheckInactive() const {
+  if (Active())
+    throw EDatabaseError(QStringLiteral("Cannot perform this operation on an open dataset"));
+}
+
+// A move posts a pending edit, or drops it when nothing was typed.
+void TDataSet::CheckBrowseMode() {
+  if (state_ != dsEdit) return;
+  if (modified_)
+    Post();
+  else
+    Cancel();
+}
+
+void TDataSet::Open() {
+  if (Active()) return;
+  QueryResult fetched = Fetch();
+  std::vector<size_t> view;
+  if (filtered_ && !filter_.isEmpty()) {
+    const RecordFilter filter(filter_, fetched.columns);
+    for (size_t i = 0; i < fetched.rows.size(); ++i)
+      if (filter.Matches(fetched.rows[i])) view.push_back(i);
+  } else {
+    view.resize(fetched.rows.size());
+    std::iota(view.begin(), view.end(), 0);
+  }
+  rows_ = std::move(fetched);
+  // Field objects survive a reopen on the same columns, so a caller may keep them.
+  const auto& columns = rows_.columns;
+  const bool sameFields =
+      fields_.size() == static_cast<size_t>(columns.size()) &&
+      std::equal(fields_.begin(), fields_.end(), columns.begin(),
+                 [](const auto& field, const QString& name) { return field->FieldName() == name; });
+  if (!sameFields) {
+    fields_.clear();
+    for (int i = 0; i < columns.size(); ++i)
+      fields_.push_back(std::make_unique<TField>(this, i, columns[i]));
+  }
+  state_ = dsBrowse;
+  view_ = std::move(view);
+  current_ = view_.empty() ? -1 : 0;
+  bof_ = true;
+  eof_ = view_.empty();
+  Notify();
+  if (!view_.empty() && AfterScroll) AfterScroll(this);
+}
+
+void TDataSet::Close() {
+  if (!Active()) return;
+  editBuffer_.reset();
+  modified_ = false;
+  state_ = dsInactive;
+  rows_ = QueryResult();
+  view_.clear();
+  current_ = -1;
+  bof_ = eof_ = true;
+  Notify();
+}
+
+void TDataSet::First() {
+  CheckActive();
+  CheckBrowseMode();
+  current_ = view_.empty() ? -1 : 0;
+  bof_ = true;
+  eof_ = view_.empty();
+  Scrolled();
+}
+
+void TDataSet::Last() {
+  CheckActive();
+  CheckBrowseMode();
+  current_ = static_cast<int>(view_.size()) - 1;
+  eof_ = true;
+  bof_ = view_.empty();
+  Scrolled();
+}
+
+void TDataSet::Next() {
+  CheckActive();
+  CheckBrowseMode();
+  if (eof_) return;
+  bof_ = false;
+  if (current_ + 1 < static_cast<int>(view_.size()))
+    ++current_;
+  else
+    eof_ = true;
+  Scrolled();
+}
+
+void TDataSet::Prior() {
+  CheckActive();
+  CheckBrowseMode();
+  if (bof_) return;
+  eof_ = false;
+  if (current_ > 0)
+    --current_;
+  else
+    bof_ = true;
+  Scrolled();
+}
+
+int TDataSet::RecNo() const {
+  if (!Active() || state_ == dsInsert || current_ < 0) return -1;
+  return current_ + 1;
+}
+
+void TDataSet::SetRecNo(int recNo) {
+  CheckActive();
+  if (recNo == RecNo()) return;
+  if (recNo < 1 || recNo > static_cast<int>(view_.size()))
+    throw EDatabaseError(QStringLiteral("Record number %1 is out of range: the selection holds %2 "
+                                        "record(s)")
+                             .arg(recNo)
+                             .arg(view_.size()));
+  CheckBrowseMode();
+  current_ = recNo - 1;
+  bof_ = eof_ = false;
+  Scrolled();
+}
+
+int TDataSet::RecordCount() const {
+  CheckActive();
+  return static_cast<int>(view_.size());
+}
+
+TField* TDataSet::Fields(int index) const {
+  if (index < 0 || index >= FieldCount()) throw EListError(ListIndexOutOfBoundsText(index));
+  return fields_[index].get();
+}
+
+TField* TDataSet::FindField(const QString& name) const {
+  for (const auto& field : fields_)
+    if (field->FieldName().compare(name, Qt::CaseInsensitive) == 0) return field.get();
+  return nullptr;
+}
+
+TField* TDataSet::FieldByName(const QString& name) const {
+  TField* field = FindField(name);
+  if (!field) throw EDatabaseError(QStringLiteral("Field '%1' not found").arg(name));
+  return field;
+}
+
+std::vector<size_t> TDataSet::FilteredView(const QString& filter) const {
+  std::vector<size_t> view;
+  if (filter.isEmpty()) {
+    view.resize(rows_.rows.size());
+    std::iota(view.begin(), view.end(), 0);
+    return view;
+  }
+  const RecordFilter compiled(filter, rows_.columns);
+  for (size_t i = 0; i < rows_.rows.size(); ++i)
+    if (compiled.Matches(rows_.rows[i])) view.push_back(i);
+  return view;
+}
+
+void TDataSet::SetFilter(const QString& filter) {
+  if (filter == filter_) return;
+  if (!Active() || !filtered_) {
+    filter_ = filter;
+    return;
+  }
+  std::vector<size_t> view = FilteredView(filter);
+  CheckBrowseMode();
+  filter_ = filter;
+  ApplyView(std::move(view));
+}
+
+void TDataSet::SetFiltered(bool filtered) {
+  if (filtered == filtered_) return;
+  if (!Active()) {
+    filtered_ = filtered;
+    return;
+  }
+  std::vector<size_t> view = FilteredView(filtered ? filter_ : QString());
+  CheckBrowseMode();
+  filtered_ = filtered;
+  ApplyView(std::move(view));
+}
+
+void TDataSet::ApplyView(std::vector<size_t> view) {
+  view_ = std::move(view);
+  current_ = view_.empty() ? -1 : 0;
+  bof_ = true;
+  eof_ = view_.empty();
+  Scrolled();
+}
+
+bool TDataSet::CanModify() const {
+  return Active() && CanWrite(rows_);
+}
+
+void TDataSet::Edit() {
+  CheckActive();
+  if (state_ == dsEdit) return;
+  if (!CanWrite(rows_)) throw EDatabaseError(QStringLiteral("Cannot modify a read-only dataset"));
+  if (current_ < 0) throw EDatabaseError(QStringLiteral("Cannot edit: there is no current record"));
+  editBuffer_ = rows_.rows[view_[current_]];
+  modified_ = false;
+  state_ = dsEdit;
+  Notify();
+}
+
+void TDataSet::Post() {
+  if (state_ != dsEdit) return;
+  const size_t row = view_[current_];
+  if (modified_) {
+    QStringList columns;
+    QVariantList values;
+    for (int c = 0; c < rows_.columns.size(); ++c) {
+      if ((*editBuffer_)[c] == rows_.rows[row][c]) continue;
+      columns.append(rows_.columns[c]);
+      values.append((*editBuffer_)[c]);
+    }
+    if (!columns.isEmpty()) {
+      Row stored = Write(rows_, row, columns, values);
+      rows_.rows[row] = stored.size() == rows_.columns.size() ? std::move(stored) : *editBuffer_;
+    }
+  }
+  editBuffer_.reset();
+  modified_ = false;
+  state_ = dsBrowse;
+  Notify();
+}
+
+void TDataSet::Cancel() {
+  if (state_ != dsEdit) return;
+  editBuffer_.reset();
+  modified_ = false;
+  state_ = dsBrowse;
+  Notify();
+}
+
+void TDataSet::UpdateBatch() {
+  CheckActive();
+  Post();
+}
+
+QVariant TDataSet::CurrentValue(int column) const {
+  if (!Active() || current_ < 0 || column < 0 || column >= rows_.columns.size()) return {};
+  return editBuffer_ ? (*editBuffer_)[column] : rows_.rows[view_[current_]][column];
+}
+
+void TDataSet::SetCurrentValue(int column, const QVariant& value) {
+  if (state_ != dsEdit) throw EDatabaseError(QStringLiteral("Dataset not in edit or insert mode"));
+  if ((*editBuffer_)[column] == value) return;
+  (*editBuffer_)[column] = value;
+  modified_ = true;
+  Notify();
+}
+
+void TDataSet::AddObserver(TDataSetObserver* observer) {
+  observers_.push_back(observer);
+}
+
+void TDataSet::RemoveObserver(TDataSetObserver* observer) {
+  observers_.erase(std::remove(observers_.begin(), observers_.end(), observer), observers_.end());
+}
+
+void TDataSet::Scrolled() {
+  Notify();
+  if (AfterScroll) AfterScroll(this);
+}
+
+void TDataSet::Notify() {
+  const auto observers = observers_;
+  for (TDataSetObserver* observer : observers) observer->DataSetChanged();
+}

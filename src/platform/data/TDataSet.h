@@ -1,0 +1,115 @@
+// A data set: a static, fully fetched snapshot of rows with a current record, a client-side
+// filter and an edit of the current record. RecNo counts 1-based within the filtered view and is
+// -1 when the view is empty. AfterScroll is raised inside the operation that moved the record:
+// an open with rows, First and Last, Next and Prior unless already at the end or beginning, an
+// assignment of another RecNo, and an effective change of Filter or Filtered on an open set.
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/data/RecordFilter.h"
+#include "platform/data/TField.h"
+#include "platform/data/store/QueryResult.h"
+
+enum TDataSetState { dsInactive, dsBrowse, dsEdit, dsInsert };
+
+class TDataSet;
+using TDataSetNotifyEvent = std::function<void(TDataSet* DataSet)>;
+
+// Told whenever the data set opens, closes, moves, changes state or changes a value.
+class TDataSetObserver {
+ public:
+  virtual ~TDataSetObserver() = default;
+  virtual void DataSetChanged() = 0;
+  // The data set is being destroyed: forget it.
+  virtual void DataSetDestroyed() = 0;
+};
+
+class TDataSet {
+ public:
+  TDataSet();
+  virtual ~TDataSet();
+  TDataSet(const TDataSet&) = delete;
+  TDataSet& operator=(const TDataSet&) = delete;
+
+  void Open();
+  // Discards a pending edit; keeps Filter and Filtered. Raises nothing.
+  void Close();
+  bool Active() const { return state_ != dsInactive; }
+  void SetActive(bool active) { active ? Open() : Close(); }
+  TDataSetState State() const { return state_; }
+
+  void First();
+  void Prior();
+  void Next();
+  void Last();
+  bool Eof() const { return eof_; }
+  bool Bof() const { return bof_; }
+  bool IsEmpty() const { return view_.empty(); }
+  int RecNo() const;
+  void SetRecNo(int recNo);
+  int RecordCount() const;
+
+  int FieldCount() const { return static_cast<int>(fields_.size()); }
+  TField* Fields(int index) const;
+  // Raises EDatabaseError "Field 'Name' not found" for an unknown name.
+  TField* FieldByName(const QString& name) const;
+  TField* FindField(const QString& name) const;
+
+  const QString& Filter() const { return filter_; }
+  void SetFilter(const QString& filter);
+  bool Filtered() const { return filtered_; }
+  void SetFiltered(bool filtered);
+
+  // True when the current selection can be written back to its database.
+  bool CanModify() const;
+  void Edit();
+  void Post();
+  void Cancel();
+  // Writes a pending edit of the current record.
+  void UpdateBatch();
+
+  TDataSetNotifyEvent AfterScroll;
+
+  void AddObserver(TDataSetObserver* observer);
+  void RemoveObserver(TDataSetObserver* observer);
+
+  // The value of a column in the current record or its edit buffer; null without a record.
+  QVariant CurrentValue(int column) const;
+  void SetCurrentValue(int column, const QVariant& value);
+
+ protected:
+  // Fetches the rows of the selection; raises on failure.
+  virtual QueryResult Fetch() = 0;
+  // Whether the fetched rows can be written back.
+  virtual bool CanWrite(const QueryResult& rows) const = 0;
+  // Writes the changed columns of one fetched row and returns the row as stored.
+  virtual Row Write(const QueryResult& rows, size_t row, const QStringList& columns,
+                    const QVariantList& values) = 0;
+  void CheckInactive() const;
+
+ private:
+  void CheckActive() const;
+  void CheckBrowseMode();
+  std::vector<size_t> FilteredView(const QString& filter) const;
+  void ApplyView(std::vector<size_t> view);
+  void Scrolled();
+  void Notify();
+
+  TDataSetState state_ = dsInactive;
+  QueryResult rows_;
+  std::vector<size_t> view_;
+  int current_ = -1;  // index into view_
+  bool bof_ = true;
+  bool eof_ = true;
+  std::vector<std::unique_ptr<TField>> fields_;
+  QString filter_;
+  bool filtered_ = false;
+  std::optional<Row> editBuffer_;
+  bool modified_ = false;
+  std::vector<TDataSetObserver*> observers_;
+};

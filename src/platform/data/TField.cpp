@@ -1,0 +1,27 @@
+#include "platform/data/TField.h"
+
+#include "platform/data/TDataSet.h"
+#include "platform/rtl/SysUtils.h"
+
+QVariant TField::Value() const {
+  return dataSet_->CurrentValue(index_);
+}
+
+QString TField::AsString() const {
+  const QVariant value = Value();
+  if (value.isNull()) return {};
+  if (value.typeId() == QMetaType::Double) return QString::number(value.toDouble(), 'g', 15);
+  return value.toString();
+}
+
+int TField::AsInteger() const {
+  const QVariant value = Value();
+  if (value.isNull()) return 0;
+  if (value.typeId() == QMetaType::LongLong || value.typeId() == QMetaType::Int)
+    return static_cast<int>(value.toLongLong());
+  return StrToInt(AsString());
+}
+
+void TField::SetAsString(const QString& text) {
+  dataSet_->SetCurrentValue(index_, text);
+}

@@ -1,0 +1,35 @@
+// One column of a data set, read in the data set's current record (its edit buffer while an edit
+// is under way). Without a current record every field reads as null.
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+class TDataSet;
+
+class TField {
+ public:
+  TField(TDataSet* dataSet, int index, const QString& name)
+      : dataSet_(dataSet), index_(index), name_(name) {}
+
+  const QString& FieldName() const { return name_; }
+  int Index() const { return index_; }
+  TDataSet* DataSet() const { return dataSet_; }
+
+  QVariant Value() const;
+  bool IsNull() const { return Value().isNull(); }
+  // The display text: "" for null, integers without a decimal part, text as stored.
+  QString AsString() const;
+  QString Text() const { return AsString(); }
+  // Raises EConvertError "'%s' is not a valid integer value" for text that is not a number.
+  int AsInteger() const;
+
+  // Writes into the edit buffer; the data set must be in edit state.
+  void SetAsString(const QString& text);
+  void SetText(const QString& text) { SetAsString(text); }
+
+ private:
+  TDataSet* dataSet_;
+  int index_;
+  QString name_;
+};

@@ -1,0 +1,88 @@
+#include "platform/data/controls/TDBMemo.h"
+
+#include <QPlainTextEdit>
+
+#include "platform/data/controls/DisplayLines.h"
+#include "platform/data/store/DatabaseError.h"
+#include "platform/rtl/TStrings.h"
+
+// The memo's display lines, laid out afresh on each read so that a change of width, font or
+// record is always reflected.
+// The memo's display lines: its text as it shows it (the field's text, unless cleared since).
+// They are laid out again whenever the text, font or width differs
+// from the last layout, so a caller reading them line by line pays for one layout.
+class TDBMemo::DisplayLineList : public TStrings {
+ public:
+  explicit DisplayLineList(TDBMemo* memo) : memo_(memo) {}
+
+  int Count() const override { return static_cast<int>(Lines().size()); }
+  QString Strings(int index) const override {
+    const QStringList& lines = Lines();
+    if (index < 0 || index >= lines.size()) throw EStringListError(ListIndexOutOfBoundsText(index));
+    return lines.at(index);
+  }
+  void SetStrings(int, const QString&) override { ReadOnlyList(); }
+  void Insert(int, const QString&) override { ReadOnlyList(); }
+  void Delete(int) override { ReadOnlyList(); }
+  void Clear() override { ReadOnlyList(); }
+
+ private:
+  const QStringList& Lines() const {
+    const QString text = memo_->Text();
+    const QFont font = memo_->Widget()->font();
+    const bool wraps =
+        memo_->WordWrap() && memo_->ScrollBars() != ssHorizontal && memo_->ScrollBars() != ssBoth;
+    const int width = wraps ? memo_->TextWidth() : -1;
+    if (!laidOut_ || text != text_ || font != font_ || width != width_) {
+      lines_ = wraps ? DisplayLines(text, font, width) : SplitLines(text);
+      text_ = text;
+      font_ = font;
+      width_ = width;
+      laidOut_ = true;
+    }
+    return lines_;
+  }
+  [[noreturn]] static void ReadOnlyList() {
+    throw EDatabaseError(QStringLiteral("The lines of a data-aware memo follow its field"));
+  }
+
+  TDBMemo* memo_;
+  mutable bool laidOut_ = false;
+  mutable QString text_;
+  mutable QFont font_;
+  mutable int width_ = 0;
+  mutable QStringList lines_;
+};
+
+TDBMemo::TDBMemo(TComponent* owner)
+    : TMemo(owner), lines_(std::make_unique<DisplayLineList>(this)), link_([this] { Refresh(); }) {}
+
+TDBMemo::~TDBMemo() = default;
+
+TStrings* TDBMemo::Lines() {
+  return lines_.get();
+}
+
+int TDBMemo::TextWidth() const {
+  const auto* edit = qobject_cast<const QPlainTextEdit*>(Widget());
+  const int frame = edit ? edit->frameWidth() : 0;
+  const int margin = edit ? static_cast<int>(edit->document()->documentMargin()) : 0;
+  return Width() - 2 * frame - 2 * margin;
+}
+
+void TDBMemo::SetReadOnly(bool readOnly) {
+  readOnly_ = readOnly;
+  Refresh();
+}
+
+void TDBMemo::Refresh() {
+  TMemo::SetReadOnly(readOnly_ || !link_.CanEdit());
+  if (!writing_) SetText(link_.DisplayText());
+}
+
+void TDBMemo::UserChangedText() {
+  writing_ = true;
+  if (link_.BeginEdit()) link_.Field()->SetAsString(Text());
+  writing_ = false;
+  Refresh();
+}

@@ -1,0 +1,43 @@
+// A memo showing one field of the current record. Its Lines() are the display lines of its text
+// at the memo's width in its font (see DisplayLines), computed also while hidden; without word
+// wrap they are the text's own lines.
+#pragma once
+
+#include <QStringList>
+#include <memory>
+
+#include "platform/data/controls/FieldLink.h"
+#include "platform/vcl/TMemo.h"
+
+class TDBMemo : public TMemo {
+ public:
+  explicit TDBMemo(TComponent* owner);
+  ~TDBMemo() override;
+
+  TDataSource* DataSource() const { return link_.DataSource(); }
+  void SetDataSource(TDataSource* source) { link_.SetDataSource(source); }
+  const QString& DataField() const { return link_.DataField(); }
+  void SetDataField(const QString& name) { link_.SetDataField(name); }
+  TField* Field() const { return link_.Field(); }
+
+  bool ReadOnly() const { return readOnly_; }
+  void SetReadOnly(bool readOnly) override;
+
+  // The display lines; read-only.
+  TStrings* Lines() override;
+
+  // The width the text is laid out in: the memo's width less its frame and margins.
+  int TextWidth() const;
+
+ protected:
+  void UserChangedText() override;
+
+ private:
+  class DisplayLineList;
+  void Refresh();
+
+  bool readOnly_ = false;
+  bool writing_ = false;
+  std::unique_ptr<DisplayLineList> lines_;
+  FieldLink link_;
+};

@@ -1,0 +1,27 @@
+// Reads the tables of an Access (Jet 3 / Jet 4) file through libmdb and copies one table at a
+// time into an SQLite database, keeping each column's kind (integers stay integers).
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+struct sqlite3;
+
+class AccessReader {
+ public:
+  // Throws EDatabaseError when libmdb cannot read the file's catalog.
+  explicit AccessReader(const QString& path);
+  ~AccessReader();
+  AccessReader(const AccessReader&) = delete;
+  AccessReader& operator=(const AccessReader&) = delete;
+
+  // The stored name of a user table, matched without regard to letter case; empty if none.
+  QString FindTable(const QString& name) const;
+  // Creates the table under its stored name in `db` and copies every row into it.
+  void CopyTable(const QString& storedName, sqlite3* db);
+
+ private:
+  struct Handle;
+  Handle* handle_;
+  QStringList tables_;
+};

@@ -1,0 +1,155 @@
+#include "platform/data/store/DataStore.h"
+
+#include <sqlite3.h>
+
+#include <QFile>
+#include <QRegularExpression>
+
+#include "platform/data/store/AccessReader.h"
+#include "platform/data/store/DatabaseError.h"
+#include "platform/data/store/FileFormat.h"
+#include "platform/data/store/JetLike.h"
+#include "platform/data/store/RowOrder.h"
+#include "platform/data/store/SelectText.h"
+#include "platform/data/store/SqliteStatement.h"
+
+namespace {
+
+QString QuotedName(const QString& name) {
+  return u'"' + QString(name).replace(u'"', QStringLiteral("\"\"")) + u'"';
+}
+
+sqlite3* OpenSqlite(const QString& path, int flags) {
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags, nullptr) != SQLITE_OK) {
+    const QString reason = QString::fromUtf8(sqlite3_errmsg(db));
+    sqlite3_close(db);
+    throw EDatabaseError(QStringLiteral("Could not open the database %1: %2").arg(path, reason));
+  }
+  RegisterJetLike(db);
+  return db;
+}
+
+void CheckFormat(const QString& path, const DatabaseFileInfo& info) {
+  switch (info.format) {
+    case DatabaseFormat::Missing:
+      throw EDatabaseError(QStringLiteral("Could not find file '%1'.").arg(path));
+    case DatabaseFormat::Unreadable:
+      throw EDatabaseError(QStringLiteral("The database file %1 cannot be read.").arg(path));
+    case DatabaseFormat::Foreign:
+      throw EDatabaseError(
+          QStringLiteral("Unrecognized database format '%1': not an Access or SQLite file.")
+              .arg(path));
+    case DatabaseFormat::Truncated:
+      throw EDatabaseError(
+          QStringLiteral("The database file %1 is incomplete or damaged.").arg(path));
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+std::unique_ptr<DataStore> DataStore::Open(const QString& path, const QString& password) {
+  const DatabaseFileInfo info = InspectDatabaseFile(path);
+  CheckFormat(path, info);
+  if (info.format == DatabaseFormat::Sqlite) {
+    sqlite3* db = OpenSqlite(path, SQLITE_OPEN_READWRITE);
+    // A file that starts like SQLite but is damaged fails here rather than at the first query.
+    char* error = nullptr;
+    if (sqlite3_exec(db, "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, &error) !=
+        SQLITE_OK) {
+      const QString reason = QString::fromUtf8(error);
+      sqlite3_free(error);
+      sqlite3_close(db);
+      throw EDatabaseError(QStringLiteral("The database file %1 is damaged: %2").arg(path, reason));
+    }
+    return std::unique_ptr<DataStore>(new DataStore(db, nullptr));
+  }
+  // Like the Jet engine: a file with a password opens only with that password.
+  if (!info.storedPassword.isEmpty() && info.storedPassword != password)
+    throw EDatabaseError(QStringLiteral("Not a valid password for the database %1.").arg(path));
+  auto reader = std::make_unique<AccessReader>(path);
+  sqlite3* db = OpenSqlite(QStringLiteral(":memory:"), SQLITE_OPEN_READWRITE | SQLITE_OPEN_MEMORY);
+  return std::unique_ptr<DataStore>(new DataStore(db, std::move(reader)));
+}
+
+DataStore::DataStore(sqlite3* db, std::unique_ptr<AccessReader> access)
+    : db_(db), access_(std::move(access)) {}
+
+DataStore::~DataStore() {
+  sqlite3_close(db_);
+}
+
+bool DataStore::Writable() const {
+  return !access_ && sqlite3_db_readonly(db_, "main") == 0;
+}
+
+// Prepares once to learn which Access tables the text names, copying each on its first use.
+void DataStore::Prepare(const QString& sql) {
+  static const QRegularExpression missingTable(QStringLiteral("^no such table: (?:main\\.)?(.+)$"));
+  for (;;) {
+    sqlite3_stmt* statement = nullptr;
+    QString error;
+    const int rc = SqliteStatement::TryPrepare(db_, sql, &statement, &error);
+    sqlite3_finalize(statement);
+    if (rc == SQLITE_OK) return;
+    const auto match = missingTable.match(error);
+    const QString stored = match.hasMatch() && access_ ? access_->FindTable(match.captured(1)) : "";
+    if (stored.isEmpty()) throw EDatabaseError(error);
+    access_->CopyTable(stored, db_);
+  }
+}
+
+QueryResult DataStore::Select(const QString& sql, const QVariantList& parameters) {
+  const SelectText text = ParseSelectText(sql);
+  Prepare(text.body);
+  // A plain select of one table of a writable store also fetches each row's identity.
+  const bool writable = Writable() && !text.singleTable.isEmpty();
+  QString body = text.body;
+  if (writable) body.insert(text.starPosition, QStringLiteral("rowid, "));
+  SqliteStatement statement(db_, body);
+  if (!statement.ReadOnly())
+    throw EDatabaseError(QStringLiteral("A data set query may only read the database"));
+  if (statement.ParameterCount() != parameters.size())
+    throw EDatabaseError(QStringLiteral("The query expects %1 parameter(s), %2 given")
+                             .arg(statement.ParameterCount())
+                             .arg(parameters.size()));
+  for (int i = 0; i < parameters.size(); ++i) statement.Bind(i + 1, parameters[i]);
+
+  QueryResult result;
+  const int first = writable ? 1 : 0;
+  for (int c = first; c < statement.ColumnCount(); ++c)
+    result.columns.append(statement.ColumnName(c));
+  if (writable) result.table = text.singleTable;
+  while (statement.Step()) {
+    Row row;
+    row.reserve(result.columns.size());
+    for (int c = first; c < statement.ColumnCount(); ++c) row.append(statement.Value(c));
+    result.rows.push_back(std::move(row));
+    if (writable) result.rowIds.push_back(statement.Value(0).toLongLong());
+  }
+  SortRows(result, text.order);
+  return result;
+}
+
+Row DataStore::UpdateRow(const QString& table, qint64 rowId, const QStringList& columns,
+                         const QVariantList& values) {
+  if (!Writable()) throw EDatabaseError(QStringLiteral("The database is read-only"));
+  QStringList assignments;
+  for (const QString& column : columns)
+    assignments.append(QuotedName(column) + QStringLiteral(" = ?"));
+  SqliteStatement update(db_, QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
+                                  .arg(QuotedName(table), assignments.join(QStringLiteral(", "))));
+  for (int i = 0; i < values.size(); ++i) update.Bind(i + 1, values[i]);
+  update.Bind(static_cast<int>(values.size()) + 1, rowId);
+  update.Step();
+
+  SqliteStatement read(db_,
+                       QStringLiteral("SELECT * FROM %1 WHERE rowid = ?").arg(QuotedName(table)));
+  read.Bind(1, rowId);
+  Row row;
+  if (read.Step())
+    for (int c = 0; c < read.ColumnCount(); ++c) row.append(read.Value(c));
+  return row;
+}

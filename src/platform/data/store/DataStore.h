@@ -1,0 +1,38 @@
+// The database behind a connection. An SQLite file is opened directly and is writable; an Access
+// file is read through libmdb into an in-memory SQLite database, a table at a time on first use,
+// and is read-only. Every query's text order and LIKE follow the Jet engine.
+#pragma once
+
+#include <QString>
+#include <QVariantList>
+#include <memory>
+
+#include "platform/data/store/QueryResult.h"
+
+struct sqlite3;
+class AccessReader;
+
+class DataStore {
+ public:
+  // Throws EDatabaseError with a message naming the file when it is missing, unreadable, not a
+  // database, cut short, or an Access file whose password differs from `password`.
+  static std::unique_ptr<DataStore> Open(const QString& path, const QString& password);
+  ~DataStore();
+
+  // False for an Access file and for an SQLite file the system lets us only read.
+  bool Writable() const;
+
+  // Runs one SELECT with `parameters` bound to its '?' places, in order. Throws EDatabaseError.
+  QueryResult Select(const QString& sql, const QVariantList& parameters = {});
+
+  // Writes `values` into the named columns of one row and returns the row as stored afterwards.
+  Row UpdateRow(const QString& table, qint64 rowId, const QStringList& columns,
+                const QVariantList& values);
+
+ private:
+  DataStore(sqlite3* db, std::unique_ptr<AccessReader> access);
+  void Prepare(const QString& sql);
+
+  sqlite3* db_;
+  std::unique_ptr<AccessReader> access_;
+};

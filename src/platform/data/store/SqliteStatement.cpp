@@ -1,0 +1,119 @@
+#include "platform/data/store/SqliteStatement.h"
+
+#include <sqlite3.h>
+
+#include "platform/data/store/DatabaseError.h"
+
+SqliteStatement::SqliteStatement(sqlite3* db, const QString& sql) : db_(db) {
+  QString error;
+  if (TryPrepare(db, sql, &statement_, &error) != SQLITE_OK) throw EDatabaseError(error);
+}
+
+SqliteStatement::~SqliteStatement() {
+  sqlite3_finalize(statement_);
+}
+
+int SqliteStatement::TryPrepare(sqlite3* db, const QString& sql, sqlite3_stmt** statement,
+                                QString* error) {
+  const QByteArray utf8 = sql.toUtf8();
+  const char* tail = nullptr;
+  *statement = nullptr;
+  int rc =
+      sqlite3_prepare_v2(db, utf8.constData(), static_cast<int>(utf8.size()), statement, &tail);
+  if (rc != SQLITE_OK) {
+    *error = QString::fromUtf8(sqlite3_errmsg(db));
+    return rc;
+  }
+  if (!*statement) {
+    *error = QStringLiteral("The query text holds no statement");
+    return SQLITE_ERROR;
+  }
+  // Whatever follows the first statement must be blanks, comments or semicolons only.
+  sqlite3_stmt* next = nullptr;
+  while (tail && *tail) {
+    const char* rest = nullptr;
+    if (sqlite3_prepare_v2(db, tail, -1, &next, &rest) != SQLITE_OK || next) {
+      sqlite3_finalize(next);
+      sqlite3_finalize(*statement);
+      *statement = nullptr;
+      *error = QStringLiteral("A query text may hold one statement only");
+      return SQLITE_ERROR;
+    }
+    if (rest == tail) break;
+    tail = rest;
+  }
+  return SQLITE_OK;
+}
+
+int SqliteStatement::ParameterCount() const {
+  return sqlite3_bind_parameter_count(statement_);
+}
+
+bool SqliteStatement::ReadOnly() const {
+  return sqlite3_stmt_readonly(statement_) != 0;
+}
+
+void SqliteStatement::Bind(int position, const QVariant& value) {
+  int rc = SQLITE_OK;
+  switch (value.typeId()) {
+    case QMetaType::UnknownType:
+      rc = sqlite3_bind_null(statement_, position);
+      break;
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::Bool:
+      rc = sqlite3_bind_int64(statement_, position, value.toLongLong());
+      break;
+    case QMetaType::Double:
+      rc = sqlite3_bind_double(statement_, position, value.toDouble());
+      break;
+    default:
+      if (value.isNull()) {
+        rc = sqlite3_bind_null(statement_, position);
+      } else {
+        const QByteArray utf8 = value.toString().toUtf8();
+        rc = sqlite3_bind_text(statement_, position, utf8.constData(),
+                               static_cast<int>(utf8.size()), SQLITE_TRANSIENT);
+      }
+  }
+  if (rc != SQLITE_OK) throw EDatabaseError(QString::fromUtf8(sqlite3_errmsg(db_)));
+}
+
+bool SqliteStatement::Step() {
+  const int rc = sqlite3_step(statement_);
+  if (rc == SQLITE_ROW) return true;
+  if (rc == SQLITE_DONE) return false;
+  throw EDatabaseError(QString::fromUtf8(sqlite3_errmsg(db_)));
+}
+
+void SqliteStatement::Reset() {
+  sqlite3_reset(statement_);
+  sqlite3_clear_bindings(statement_);
+}
+
+int SqliteStatement::ColumnCount() const {
+  return sqlite3_column_count(statement_);
+}
+
+QString SqliteStatement::ColumnName(int column) const {
+  return QString::fromUtf8(sqlite3_column_name(statement_, column));
+}
+
+QVariant SqliteStatement::Value(int column) const {
+  switch (sqlite3_column_type(statement_, column)) {
+    case SQLITE_INTEGER:
+      return QVariant(static_cast<qint64>(sqlite3_column_int64(statement_, column)));
+    case SQLITE_FLOAT:
+      return QVariant(sqlite3_column_double(statement_, column));
+    case SQLITE_NULL:
+      return QVariant();
+    case SQLITE_BLOB:
+      return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(statement_, column)),
+                                 sqlite3_column_bytes(statement_, column)));
+    default: {
+      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
+      return QVariant(QString::fromUtf8(text, sqlite3_column_bytes(statement_, column)));
+    }
+  }
+}

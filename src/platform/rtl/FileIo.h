@@ -1,0 +1,18 @@
+// Whole-file reading and writing for the line lists and memos, with the platform's file errors.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// A file name as the application writes it ("ТЕКСТЫ\\name.txt", "bezcont.txt") made into a path
+// of this system: backslashes become slashes, relative names resolve against the current
+// directory, and a component that does not exist with its exact letter case is matched without
+// regard to case, as the application's names expect.
+QString ResolveFileName(const QString& fileName);
+
+// All bytes of a file; raises EFOpenError naming the full path when it cannot be read.
+QByteArray ReadFileBytes(const QString& fileName);
+
+// Creates or replaces a file with the given bytes; raises EFCreateError when it cannot. A failed
+// write leaves an existing file as it was.
+void WriteFileBytes(const QString& fileName, const QByteArray& bytes);

@@ -1,0 +1,18 @@
+// Number conversion and text comparison as the application's code expects them.
+#pragma once
+
+#include <QString>
+
+// A whole number in a text: optional leading blanks, an optional sign, then decimal digits or a
+// hexadecimal number written "$1A", "0x1A" or "x1A", and nothing after it. Decimal values must
+// fit a signed 32-bit integer; hexadecimal ones may use all 32 bits ("$FFFFFFFF" is -1).
+// Raises EConvertError "'%s' is not a valid integer value" otherwise.
+int StrToInt(const QString& text);
+
+QString IntToStr(int value);
+
+// Case-insensitive comparison in Russian alphabetical order (negative, zero, positive).
+int AnsiCompareText(const QString& a, const QString& b);
+
+// Case-sensitive comparison in Russian alphabetical order.
+int AnsiCompareStr(const QString& a, const QString& b);

@@ -1,0 +1,36 @@
+#include "platform/vcl/ModalSeam.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include "platform/vcl/TApplication.h"
+
+namespace {
+TModalScript* g_current = nullptr;
+}
+
+TModalScript::TModalScript() : previous_(g_current) {
+  g_current = this;
+}
+
+TModalScript::~TModalScript() {
+  g_current = previous_;
+}
+
+TModalScript* TModalScript::Current() {
+  return g_current;
+}
+
+void ShowMessageBox(TMessageKind kind, const QString& title, const QString& text) {
+  if (auto* script = TModalScript::Current()) {
+    script->Messages.push_back({kind, title, text});
+    return;
+  }
+  QMessageBox box(kind == TMessageKind::Error ? QMessageBox::Critical : QMessageBox::NoIcon, title,
+                  text, QMessageBox::Ok, QApplication::activeWindow());
+  box.exec();
+}
+
+void ShowMessage(const QString& text) {
+  ShowMessageBox(TMessageKind::Message, Application->Title(), text);
+}

@@ -1,0 +1,50 @@
+// The one point through which every modal window passes: forms shown with ShowModal, message
+// boxes and the save dialog. Production shows the real windows; a test installs a TModalScript
+// that answers them without a nested event loop.
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <optional>
+#include <vector>
+
+class TForm;
+class TSaveDialog;
+
+enum class TMessageKind { Message, Error };
+
+struct TMessageRecord {
+  TMessageKind Kind;
+  QString Title;
+  QString Text;
+};
+
+// While an instance lives it answers the modal windows in place of the user; instances nest.
+class TModalScript {
+ public:
+  TModalScript();
+  ~TModalScript();
+  TModalScript(const TModalScript&) = delete;
+  TModalScript& operator=(const TModalScript&) = delete;
+
+  static TModalScript* Current();
+
+  // Receives a form after its activation handler has run; may set its controls (or press its
+  // buttons) and returns the modal result. mrNone, with no result set on the form, closes it as
+  // its close box would (mrCancel). Without a handler every modal form is closed that way.
+  std::function<int(TForm&)> OnShowModal;
+  // Answers the save dialog with a file name, or std::nullopt for cancel. Without a handler
+  // every save dialog is cancelled.
+  std::function<std::optional<QString>(TSaveDialog&)> OnSaveDialog;
+  // Every message box shown, in order.
+  std::vector<TMessageRecord> Messages;
+
+ private:
+  TModalScript* previous_;
+};
+
+// Shows a modal message box with one OK button: a plain one for Message, a stop icon for Error.
+void ShowMessageBox(TMessageKind kind, const QString& title, const QString& text);
+
+// The platform's message box, titled with the application's title.
+void ShowMessage(const QString& text);

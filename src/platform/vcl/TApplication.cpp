@@ -1,0 +1,57 @@
+#include "platform/vcl/TApplication.h"
+
+#include <QApplication>
+#include <QFileInfo>
+
+#include "platform/rtl/Exceptions.h"
+#include "platform/vcl/Graphics.h"
+#include "platform/vcl/ModalSeam.h"
+#include "platform/vcl/TForm.h"
+
+TApplication* Application = new TApplication;
+
+TApplication::TApplication() : TComponent(nullptr) {}
+
+void TApplication::Initialize() {
+  DefaultFontName();
+  // The main form's close ends the run, not the last window.
+  QApplication::setQuitOnLastWindowClosed(false);
+}
+
+void TApplication::FormDestroyed(TForm* form) {
+  if (mainForm_ == form) mainForm_ = nullptr;
+}
+
+void TApplication::Run() {
+  if (!mainForm_ || terminated_) return;
+  mainForm_->Show();
+  // Ask for the focus: without a window manager that gives it (a bare X server) the window
+  // would stay inactive until the first click, and the start-up load would run inside that click.
+  mainForm_->Widget()->raise();
+  mainForm_->Widget()->activateWindow();
+  QApplication::exec();
+}
+
+void TApplication::Terminate() {
+  terminated_ = true;
+  QApplication::quit();
+}
+
+QString TApplication::Title() const {
+  return TitleFromFileName(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+}
+
+void TApplication::ShowException(const Exception& e) {
+  ShowMessageBox(TMessageKind::Error, Title(), ExceptionBoxText(e.Message()));
+}
+
+QString TitleFromFileName(const QString& fileName) {
+  const QString stem = fileName.section(u'.', 0, 0);
+  if (stem.isEmpty()) return stem;
+  return stem.left(1) + stem.mid(1).toLower();
+}
+
+QString ExceptionBoxText(const QString& message) {
+  if (!message.isEmpty() && message.back() > QChar(u'.')) return message + u'.';
+  return message;
+}

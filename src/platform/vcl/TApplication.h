@@ -1,0 +1,71 @@
+// The application object: creates the forms, runs the message loop and shows the exceptions
+// that leave the handlers.
+#pragma once
+
+#include <QString>
+#include <new>
+
+#include "platform/vcl/TComponent.h"
+
+class Exception;
+class TForm;
+
+class TApplication : public TComponent {
+ public:
+  TApplication();
+
+  // Loads the window font and prepares the look of the forms.
+  void Initialize();
+
+  // Creates a form of class T owned by the application. The reference is set before the
+  // constructor runs (so the constructor may use it) and cleared again if the constructor throws.
+  // The first form created becomes the main form.
+  template <class T>
+  void CreateForm(T*& reference);
+
+  // Shows the main form and runs the message loop until the main form closes.
+  void Run();
+  // Ends the message loop.
+  void Terminate();
+  bool Terminated() const { return terminated_; }
+
+  TForm* MainForm() const { return mainForm_; }
+
+  // The program file's name up to its first period, every character after the first in lower
+  // case.
+  QString Title() const;
+
+  // The exception box: the message (with the period rule) under the application's title, a stop
+  // icon and OK.
+  void ShowException(const Exception& e);
+
+  // Called by a form's destructor.
+  void FormDestroyed(TForm* form);
+
+ private:
+  TForm* mainForm_ = nullptr;
+  bool terminated_ = false;
+};
+
+extern TApplication* Application;
+
+// The title rule applied to a program file name ("TAVRINE.EXE" gives "Tavrine").
+QString TitleFromFileName(const QString& fileName);
+
+// The exception box's text: a period is appended when the message's last character has a code
+// greater than that of the period.
+QString ExceptionBoxText(const QString& message);
+
+template <class T>
+void TApplication::CreateForm(T*& reference) {
+  void* memory = ::operator new(sizeof(T));
+  reference = static_cast<T*>(memory);
+  try {
+    new (memory) T(this);
+  } catch (...) {
+    reference = nullptr;
+    ::operator delete(memory);
+    throw;
+  }
+  if (!mainForm_) mainForm_ = reference;
+}

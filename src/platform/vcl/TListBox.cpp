@@ -1,0 +1,103 @@
+#include "platform/vcl/TListBox.h"
+
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QStyledItemDelegate>
+
+#include "platform/vcl/ItemLists.h"
+
+namespace {
+
+class ListWidget : public QListWidget {
+ public:
+  explicit ListWidget(TListBox* box) : box_(box) {
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setUniformItemSizes(true);
+  }
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override {
+    QListWidget::mousePressEvent(event);
+    if (event->button() == Qt::LeftButton && itemAt(event->position().toPoint())) {
+      box_->UserSelected();
+    }
+  }
+  void keyPressEvent(QKeyEvent* event) override {
+    const int before = currentRow();
+    const bool selectedBefore = !selectedItems().isEmpty();
+    QListWidget::keyPressEvent(event);
+    if (currentRow() >= 0 && (currentRow() != before || !selectedBefore)) {
+      setCurrentRow(currentRow(), QItemSelectionModel::ClearAndSelect);
+      box_->UserSelected();
+    }
+  }
+
+ private:
+  TListBox* box_;
+};
+
+// Every item gets the list's item height; in columns, the column width.
+class ItemDelegate : public QStyledItemDelegate {
+ public:
+  ItemDelegate(QListWidget* list, const TListBox* box) : QStyledItemDelegate(list), box_(box) {}
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    size.setHeight(box_->ItemHeight());
+    if (box_->Columns() > 0) size.setWidth(box_->Width() / box_->Columns());
+    return size;
+  }
+
+ private:
+  const TListBox* box_;
+};
+
+QListWidget* List(QWidget* widget) {
+  return static_cast<QListWidget*>(widget);
+}
+
+}  // namespace
+
+TListBox::TListBox(TComponent* owner) : TControl(owner, new ListWidget(this)) {
+  auto* list = List(Widget());
+  list->setItemDelegate(new ItemDelegate(list, this));
+  list->setFocusPolicy(Qt::StrongFocus);
+  items_ = std::make_unique<TListWidgetItems>(list);
+}
+
+TListBox::~TListBox() = default;
+
+int TListBox::ItemIndex() const {
+  const auto selected = List(Widget())->selectionModel()->selectedIndexes();
+  return selected.isEmpty() ? -1 : selected.first().row();
+}
+
+void TListBox::SetItemIndex(int index) {
+  auto* list = List(Widget());
+  if (index == ItemIndex()) return;
+  if (index < 0 || index >= list->count()) {
+    list->clearSelection();
+    list->setCurrentRow(-1);
+    return;
+  }
+  list->setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
+}
+
+void TListBox::SetColumns(int columns) {
+  columns_ = columns;
+  auto* list = List(Widget());
+  list->setFlow(QListView::TopToBottom);
+  list->setWrapping(columns > 0);
+  list->setResizeMode(QListView::Adjust);
+  list->doItemsLayout();
+}
+
+void TListBox::SetItemHeight(int height) {
+  itemHeight_ = height;
+  List(Widget())->doItemsLayout();
+}
+
+void TListBox::SetBorderStyle(TBorderStyle style) {
+  borderStyle_ = style;
+  List(Widget())->setFrameShape(style == bsNone ? QFrame::NoFrame : QFrame::StyledPanel);
+}

@@ -1,0 +1,72 @@
+// A rich-text view: text is written character by character, each with the colour and style set
+// beforehand through SelAttributes.
+#pragma once
+
+#include <QTextCharFormat>
+#include <memory>
+
+#include "platform/vcl/TControl.h"
+#include "platform/vcl/TextLines.h"
+
+class QTextDocument;
+class TRichEdit;
+
+// The attributes of the text inserted next at the caret.
+class TTextAttributes {
+ public:
+  explicit TTextAttributes(TRichEdit* edit) : edit_(edit) {}
+  TColor Color() const { return color_; }
+  void SetColor(TColor color);
+  TFontStyles Style() const;
+  void SetStyle(TFontStyles style);
+  int Height() const;
+  void SetHeight(int pixels);
+  QString Name() const;
+  void SetName(const QString& name);
+
+  // The character format these attributes stand for.
+  QTextCharFormat Format() const { return format_; }
+  // The default attributes: the view's font in black, regular.
+  void Reset();
+
+ private:
+  TRichEdit* edit_;
+  TColor color_ = clBlack;
+  QTextCharFormat format_;
+};
+
+class TRichEdit : public TControl {
+ public:
+  explicit TRichEdit(TComponent* owner);
+  ~TRichEdit() override;
+
+  TStrings* Lines() { return lines_.get(); }
+  QString Text() const;
+  void SetText(const QString& text);
+  // Empties the view and puts the caret at its start; the next text takes the default attributes.
+  void Clear();
+
+  TTextAttributes* SelAttributes() { return &attributes_; }
+  QString SelText() const;
+  // Replaces the selection (or inserts at the caret) with text in SelAttributes; the caret
+  // moves after it.
+  void SetSelText(const QString& text);
+  int SelStart() const;
+  void SetSelStart(int position);
+  int SelLength() const;
+  void SetSelLength(int length);
+
+  bool WordWrap() const;
+  void SetWordWrap(bool wrap);
+  void SetScrollBars(TScrollStyle style);
+  bool ReadOnly() const;
+  void SetReadOnly(bool readOnly);
+  void SetBorderStyle(TBorderStyle style);
+
+  // The document shown, for reading what was rendered.
+  QTextDocument* Document() const;
+
+ private:
+  std::unique_ptr<TTextLines> lines_;
+  TTextAttributes attributes_;
+};

@@ -1,0 +1,38 @@
+// The file-save dialog. It leaves the current directory as it is.
+#pragma once
+
+#include "platform/vcl/TComponent.h"
+
+class TSaveDialog : public TComponent {
+ public:
+  explicit TSaveDialog(TComponent* owner) : TComponent(owner) {}
+
+  // "Name|*.ext|Name|*.ext" pairs of description and pattern.
+  const QString& Filter() const { return filter_; }
+  void SetFilter(const QString& filter) { filter_ = filter; }
+  // 1-based index of the chosen filter.
+  int FilterIndex() const { return filterIndex_; }
+  void SetFilterIndex(int index) { filterIndex_ = index; }
+  // Appended to a name typed without an extension.
+  const QString& DefaultExt() const { return defaultExt_; }
+  void SetDefaultExt(const QString& ext) { defaultExt_ = ext; }
+  // The full path chosen last; offered again the next time.
+  const QString& FileName() const { return fileName_; }
+  void SetFileName(const QString& name) { fileName_ = name; }
+  const QString& Title() const { return title_; }
+  void SetTitle(const QString& title) { title_ = title; }
+
+  // True when the user confirmed a file name (then in FileName), false on cancel. Goes through
+  // the modal seam.
+  bool Execute();
+
+ private:
+  QString filter_;
+  int filterIndex_ = 1;
+  QString defaultExt_;
+  QString fileName_;
+  QString title_;
+};
+
+// The dialog's filter in Qt's form: "Name (*.ext);;Name (*.ext)".
+QString QtFilterFromFilter(const QString& filter);

@@ -1,0 +1,100 @@
+// Choosing a genre resets the choices, hides the transient views and opens the letters table.
+#include <gtest/gtest.h>
+
+#include "DictionaryFixture.h"
+#include "main_window/Tavrine_unit1.h"
+
+namespace {
+
+class GenreSwitchTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fixture.AddTable("bl", {{"АЗ", 2, "*аз", 57}});
+    fixture.AddTable("pisbaz", {{"БРАТ", 12, "*брат мой", 50}, {"ВЕСТЬ", 13, "*весть", 2}});
+    fixture.AddTable("blb", {{"БАЛ", 40, "*бал", 1}});
+    fixture.CreateWindows();
+    fixture.Activate();
+    fixture.ClickFreeArea();  // label form: Edit2 shows "имя собст."
+  }
+  DictionaryFixture fixture;
+};
+
+TEST_F(GenreSwitchTest, ResetsAndOpensTheLettersTableForEveryGenre) {
+  Form1->ListBox1->SetItemIndex(1);
+  Form1->Button24->SetVisible(true);
+  Form1->Edit1->SetVisible(true);
+  for (TControl* control : std::initializer_list<TControl*>{
+           Form1->Button6, Form1->ListBox2, Form1->ListBox3, Form1->Button13, Form1->Button14,
+           Form1->Button15, Form1->Button16, Form1->Button17, Form1->Button18, Form1->Button22,
+           Form1->Label8, Form1->Button27, Form1->Label10, Form1->SpeedButton1, Form1->Edit7,
+           Form1->Memo2})
+    control->SetVisible(true);
+  Form1->Memo2->SetText("текст");
+  Form1->RadioGroup1->SetItemIndex(0);
+  Form1->Button1->SetVisible(true);
+  Form1->Memo1->SetVisible(true);
+
+  fixture.ClickGenre(3);
+  EXPECT_EQ(Form1->ADODataSet1->CommandText(),
+            "SELECT * FROM pisbaz ORDER BY Word, Number, Meaning, Address");
+  EXPECT_EQ(Form1->StatusBar1->Panels()[0].Text(), "Запись: 1");
+  EXPECT_EQ(Form1->ListBox1->ItemIndex(), -1);
+  EXPECT_EQ(Form1->RadioGroup1->ItemIndex(), -1);
+  EXPECT_FALSE(Form1->Edit1->Visible());
+  EXPECT_FALSE(Form1->Button24->Visible());
+  for (TControl* control : std::initializer_list<TControl*>{
+           Form1->Button6, Form1->ListBox2, Form1->ListBox3, Form1->Button13, Form1->Button14,
+           Form1->Button15, Form1->Button16, Form1->Button17, Form1->Button18, Form1->Button22,
+           Form1->Label8, Form1->Button27, Form1->Label10, Form1->SpeedButton1, Form1->Edit7,
+           Form1->Memo2})
+    EXPECT_FALSE(control->Visible());
+  EXPECT_EQ(Form1->Memo2->Text(), "");
+  // The expansion's controls stay.
+  EXPECT_TRUE(Form1->Button1->Visible());
+  EXPECT_TRUE(Form1->Memo1->Visible());
+  // The basic renderer draws the first row; no usage step runs.
+  EXPECT_EQ(ColourRuns(Form1->RichEdit1).at(0).text, "брат");
+  EXPECT_TRUE(Form1->Edit2->Visible());
+  EXPECT_EQ(Form1->Edit2->Text(), "");
+  EXPECT_FALSE(Form1->DBEdit3->Visible());
+
+  // Back to fiction: the same letters table again.
+  fixture.ClickGenre(1);
+  EXPECT_EQ(Form1->DBEdit1->Text(), "БРАТ");
+}
+
+TEST_F(GenreSwitchTest, ClickingTheCheckedGenreDoesNothing) {
+  fixture.ClickGenre(1);
+  EXPECT_EQ(Form1->ADODataSet1->CommandText(),
+            "SELECT * FROM bl ORDER BY Word, Number, Meaning, Address");
+}
+
+TEST_F(GenreSwitchTest, FilterInForceStaysApplied) {
+  Form1->ADODataSet1->SetFilter("Number = 2");
+  Form1->ADODataSet1->SetFiltered(true);
+  fixture.ClickGenre(2);
+  EXPECT_TRUE(Form1->ADODataSet1->Filtered());
+  EXPECT_EQ(Form1->ADODataSet1->RecordCount(), 1);
+  EXPECT_EQ(Form1->DBEdit1->Text(), "ВЕСТЬ");
+  EXPECT_EQ(Form1->StatusBar1->Panels()[0].Text(), "Запись: 1");
+}
+
+TEST(GenreSwitchFailure, MissingTableDisablesTheDataControlsWithoutMessage) {
+  DictionaryFixture fixture;
+  fixture.AddTable("bl", {{"АЗ", 2, "*аз", 1}});
+  fixture.AddTable("pib", {{"БРАТ", 12, "*брат", 2}});
+  fixture.CreateWindows();
+  fixture.Activate();
+  fixture.ClickGenre(2);
+  EXPECT_TRUE(fixture.script.Messages.empty());
+  EXPECT_FALSE(Form1->DBNavigator1->Enabled());
+  EXPECT_FALSE(Form1->DBEdit1->Enabled());
+  EXPECT_TRUE(Form1->RichEdit1->Text().isEmpty());
+  EXPECT_EQ(Form1->StatusBar1->Panels()[0].Text(), "Запись: 1");  // kept from start-up
+
+  fixture.ClickLetter(1);
+  EXPECT_EQ(Form1->DBEdit1->Text(), "БРАТ");
+  EXPECT_FALSE(Form1->DBNavigator1->Enabled());
+}
+
+}  // namespace

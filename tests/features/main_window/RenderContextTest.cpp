@@ -1,0 +1,107 @@
+// The context renderer: the marked headword in red, '_' marks, display lines joined.
+#include <gtest/gtest.h>
+
+#include "DictionaryFixture.h"
+#include "main_window/Tavrine_unit1.h"
+
+namespace {
+
+using Runs = std::vector<ColourRun>;
+
+enum class Variant { Full, FullQuoteInBlack, Basic };
+
+struct RenderCase {
+  const char* name;
+  QString context;
+  Variant variant;
+  Runs expected;
+};
+
+Runs R(std::initializer_list<ColourRun> runs) {
+  return runs;
+}
+
+const RenderCase kCases[] = {
+    {"empty", "", Variant::Full, {}},
+    {"plain", "Без пометок.", Variant::Full, R({{"Без пометок.", kBlack}})},
+    {"stored line break joins lines", "раз\nдва", Variant::Full, R({{"раздва", kBlack}})},
+    {"comma after word black", "*дом, и ещё", Variant::Full,
+     R({{"дом", kRed}, {", и ещё", kBlack}})},
+    {"comma after word red in basic", "*дом, и ещё", Variant::Basic,
+     R({{"дом,", kRed}, {" и ещё", kBlack}})},
+    {"abbreviation runs past full stops", "*т.е. так", Variant::Full,
+     R({{"т", kRed}, {".", kBlack}, {"е", kRed}, {". так", kBlack}})},
+    {"abbreviation wholly red in basic", "*т.е. так", Variant::Basic,
+     R({{"т.е.", kRed}, {" так", kBlack}})},
+    {"quote red after a letter click", "*\"дом\" там", Variant::Full,
+     R({{"\"дом\"", kRed}, {" там", kBlack}})},
+    {"quote black after the navigator", "*\"дом\" там", Variant::FullQuoteInBlack,
+     R({{"\"дом", kRed}, {"\" там", kBlack}})},
+    {"run ends at the end of its line", "*слово\nдалее", Variant::Full,
+     R({{"слово", kRed}, {"далее", kBlack}})},
+    {"star at the end of a line", "ab*\ncd", Variant::Full, R({{"abcd", kBlack}})},
+    {"star before a blank", "* слово и", Variant::Full, R({{" слово", kRed}, {" и", kBlack}})},
+    {"two marked words", "*раз *два", Variant::Full,
+     R({{"раз", kRed}, {" ", kBlack}, {"два", kRed}})},
+    {"star inside a run is red", "*a*b c", Variant::Full, R({{"a*b", kRed}, {" c", kBlack}})},
+    {"doubled star", "**дом x", Variant::Full, R({{"*дом", kRed}, {" x", kBlack}})},
+    {"underscore gives a white copy", "_ab", Variant::Full, R({{"a", kWhite}, {"ab", kBlack}})},
+    {"underscore before a star", "_*x", Variant::Full, R({{"*", kWhite}, {"*x", kBlack}})},
+    {"underscore before a blank", "a_ b", Variant::Full,
+     R({{"a", kBlack}, {" ", kWhite}, {" b", kBlack}})},
+    {"underscore at the end of a line", "ab_", Variant::Full, R({{"ab", kBlack}})},
+    {"two underscores", "__x", Variant::Full, R({{"_", kWhite}, {"_x", kBlack}})},
+    {"underscore plain in basic", "a_b *c", Variant::Basic, R({{"a_b ", kBlack}, {"c", kRed}})},
+};
+
+void PrintTo(const RenderCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class RenderContextTest : public ::testing::TestWithParam<RenderCase> {};
+
+TEST_P(RenderContextTest, ColourRuns) {
+  const RenderCase& c = GetParam();
+  DictionaryFixture fixture;
+  fixture.AddTable("bl", {{"СЛОВО", 10, c.context, 1}});
+  fixture.CreateWindows();
+  fixture.Activate();
+
+  Form1->RichEdit1->Clear();
+  if (c.variant == Variant::Basic)
+    Form1->RenderContextBasic();
+  else
+    Form1->RenderContextFull(c.variant == Variant::FullQuoteInBlack);
+
+  const Runs runs = ColourRuns(Form1->RichEdit1);
+  ASSERT_EQ(runs.size(), c.expected.size()) << c.name;
+  for (size_t i = 0; i < runs.size(); ++i) {
+    EXPECT_EQ(runs[i].text, c.expected[i].text) << c.name << " run " << i;
+    EXPECT_EQ(runs[i].colour, c.expected[i].colour) << c.name << " run " << i;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RenderContextTest, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return "case" + std::to_string(info.index); });
+
+TEST(RenderContextFrame, WrappedLinesKeepTheirBlanksAndTheLoopStateIsLeftAtTheEnd) {
+  const QString context = QStringLiteral(
+      "Он долго шёл по берегу реки, глядя на тёмную воду, и думал о том, что *завтра уже "
+      "ничего нельзя будет поправить, что всё решено давно и не им самим.");
+  DictionaryFixture fixture;
+  fixture.AddTable("bl", {{"ЗАВТРА", 10, context, 1}});
+  fixture.CreateWindows();
+  fixture.Activate();
+
+  ASSERT_GT(Form1->DBMemo1->Lines()->Count(), 1) << "the context should wrap at the memo's width";
+  Form1->RichEdit1->Clear();
+  Form1->RenderContextFull(false);
+
+  QString text;
+  for (const ColourRun& run : ColourRuns(Form1->RichEdit1)) text += run.text;
+  EXPECT_EQ(text, QString(context).remove('*'));
+  EXPECT_EQ(ContextLineIndex, ContextLineCount);
+  EXPECT_EQ(ContextLineCount, Form1->DBMemo1->Lines()->Count());
+}
+
+}  // namespace

@@ -1,0 +1,128 @@
+// Start-up, the main window's definition, the screen rule and shutdown.
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "DictionaryFixture.h"
+#include "dialogs/Unit2.h"
+#include "main_window/Tavrine_unit1.h"
+
+namespace {
+
+std::vector<TControl*> DataControls() {
+  return {Form1->DBEdit1, Form1->DBEdit2, Form1->DBEdit3, Form1->DBEdit4,
+          Form1->DBEdit5, Form1->DBEdit6, Form1->DBMemo1, Form1->DBNavigator1};
+}
+
+TEST(StartUp, LoadsTheFictionTableOnceAndWritesTheStatusWithoutLeadingBlank) {
+  DictionaryFixture fixture;
+  fixture.AddTable("bl", {{"БЫЛЬ", 40, "*быль", 2}, {"АЗ", 35, "*аз", 1}});
+  fixture.CreateWindows();
+  EXPECT_FALSE(Form1->ADODataSet1->Active());
+
+  fixture.Activate();
+  EXPECT_EQ(Form1->ADODataSet1->CommandText(),
+            "SELECT * FROM bl ORDER BY Word, Number, Meaning, Address");
+  EXPECT_EQ(Form1->DBEdit1->Text(), "АЗ");
+  EXPECT_EQ(Form1->StatusBar1->Panels()[0].Text(), "Запись: 1");
+  EXPECT_FALSE(Form1->Edit2->Visible());
+
+  // A later activation (after a modal window) does not reload.
+  Form1->ADODataSet1->Next();
+  fixture.Activate();
+  EXPECT_EQ(Form1->DBEdit1->Text(), "БЫЛЬ");
+  EXPECT_TRUE(fixture.script.Messages.empty());
+}
+
+TEST(StartUp, EmptyFictionTableStillReadsRecordOne) {
+  DictionaryFixture fixture;
+  fixture.AddTable("bl", {});
+  fixture.CreateWindows();
+  fixture.Activate();
+  EXPECT_EQ(Form1->StatusBar1->Panels()[0].Text(), "Запись: 1");
+  for (TControl* control : DataControls()) EXPECT_TRUE(control->Enabled());
+}
+
+TEST(StartUp, FailedLoadDisablesTheDataControlsSilentlyForTheWholeRun) {
+  DictionaryFixture fixture;  // no bl table
+  fixture.AddTable("blb", {{"БАЛ", 40, "*бал", 1}});
+  fixture.CreateWindows();
+  fixture.Activate();
+  EXPECT_TRUE(fixture.script.Messages.empty());
+  EXPECT_EQ(Form1->StatusBar1->Panels()[0].Text(), "");
+  for (TControl* control : DataControls()) EXPECT_FALSE(control->Enabled());
+
+  fixture.ClickLetter(1);
+  EXPECT_EQ(Form1->DBEdit1->Text(), "БАЛ");
+  for (TControl* control : DataControls()) EXPECT_FALSE(control->Enabled());
+}
+
+TEST(StartUp, NoDatabaseFileStartsWithoutMessage) {
+  DictionaryFixture fixture;
+  QFile::remove(fixture.Dir() + "/slovar.mdb");
+  fixture.CreateWindows();
+  fixture.Activate();
+  EXPECT_TRUE(fixture.script.Messages.empty());
+  EXPECT_FALSE(Form1->DBNavigator1->Enabled());
+  fixture.ClickFreeArea();
+  EXPECT_TRUE(Form1->RichEdit1->Text().isEmpty());
+}
+
+TEST(StartUp, WindowDefinition) {
+  DictionaryFixture fixture;
+  fixture.AddTable("bl", {});
+  fixture.CreateWindows();
+  EXPECT_EQ(Form1->Caption(), "Словарь языка Е. Л. Норвина");
+  EXPECT_EQ(Form1->WindowState(), wsMaximized);
+  EXPECT_EQ(Form1->ListBox1->Items()->Count(), 28);
+  EXPECT_EQ(Form1->ListBox1->Items()->Strings(22), "Ч");
+  EXPECT_EQ(Form1->ListBox1->ItemIndex(), -1);
+  EXPECT_EQ(Form1->ListBox2->Items()->Count(), 1254);
+  EXPECT_EQ(Form1->ListBox2->Items()->Strings(1253), "");
+  EXPECT_TRUE(Form1->RadioButton1->Checked());
+  EXPECT_EQ(Form1->RadioGroup1->ItemIndex(), -1);
+  EXPECT_EQ(Form1->RadioGroup2->ItemIndex(), -1);
+  EXPECT_EQ(ExpandSavedRecNo, 0);
+  // Only the genre buttons, the letter list and the status bar are visible at start.
+  for (TControl* control : std::initializer_list<TControl*>{
+           Form1->DBEdit1, Form1->RichEdit1, Form1->DBNavigator1, Form1->Button4, Form1->Edit1,
+           Form1->Edit2, Form1->Memo1, Form1->Memo2, Form1->RadioGroup1, Form1->Button16})
+    EXPECT_FALSE(control->Visible());
+  EXPECT_TRUE(Form1->StatusBar1->Visible());
+  EXPECT_TRUE(Form1->DBEdit2->ReadOnly());
+  EXPECT_FALSE(Form1->DBEdit1->ReadOnly());
+  EXPECT_EQ(Form1->Edit2->Text(), "Edit2");
+  EXPECT_EQ(Form2->Caption(), "Найти");
+  EXPECT_EQ(Form2->Edit1->Text(), "Edit1");
+  EXPECT_FALSE(Form2->Button1->Enabled());
+}
+
+TEST(StartUp, ConnectionStringHasTheNineteenKeysInOrder) {
+  const QString text = MainConnectionString("secret");
+  const QStringList parts = text.split(';');
+  ASSERT_EQ(parts.size(), 19);
+  EXPECT_EQ(parts[0], "Provider=Microsoft.Jet.OLEDB.4.0");
+  EXPECT_EQ(parts[1], "Password=\"\"");
+  EXPECT_EQ(parts[3], "Data Source=slovar.mdb");
+  EXPECT_EQ(parts[8], "Jet OLEDB:Database Password=\"secret\"");
+  EXPECT_EQ(parts[18], "Jet OLEDB:SFP=False");
+}
+
+TEST(Shutdown, ClosingPostsAPendingEditAndOnlyThen) {
+  DictionaryFixture fixture;
+  fixture.AddTable("bl", {{"АЗ", 35, "*аз", 1}});
+  fixture.CreateWindows();
+  fixture.Activate();
+  fixture.ClickFreeArea();
+
+  Form1->ADODataSet1->Edit();
+  Form1->ADODataSet1->FieldByName("Meaning")->SetAsString("новое");
+  TCloseAction action = caFree;
+  Form1->FormClose(Form1, action);
+  EXPECT_FALSE(Form1->ADODataSet1->Active());
+
+  Form1->ADODataSet1->Open();
+  EXPECT_EQ(Form1->ADODataSet1->FieldByName("Meaning")->AsString(), "новое");
+}
+
+}  // namespace

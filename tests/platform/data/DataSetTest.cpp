@@ -1,0 +1,144 @@
+// The query data set: command text rules, parameters, fields, edits written back, and the
+// connection string.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QFile>
+
+#include "platform/data/DataFixture.h"
+#include "platform/data/store/DatabaseError.h"
+
+TEST(DataSet, CommandTextIsFixedWhileOpen) {
+  DataFixture f;
+  f.OpenQuery(QStringLiteral("SELECT * FROM two ORDER BY Word"));
+  EXPECT_NO_THROW(f.dataSet.SetCommandText(QStringLiteral("SELECT * FROM two ORDER BY Word")));
+  try {
+    f.dataSet.SetCommandText(QStringLiteral("SELECT * FROM one"));
+    FAIL();
+  } catch (const EDatabaseError& e) {
+    EXPECT_EQ(e.Message(), QStringLiteral("Cannot perform this operation on an open dataset"));
+  }
+  EXPECT_EQ(f.dataSet.CommandText(), QStringLiteral("SELECT * FROM two ORDER BY Word"));
+  EXPECT_THROW(f.dataSet.SetParameters({1}), EDatabaseError);
+  f.dataSet.SetFilter(QStringLiteral("Number = 2"));
+  f.dataSet.SetFiltered(true);
+  EXPECT_NO_THROW(f.dataSet.Close());
+  EXPECT_NO_THROW(f.dataSet.Close());
+  EXPECT_EQ(f.dataSet.Filter(), QStringLiteral("Number = 2"));
+  EXPECT_TRUE(f.dataSet.Filtered());
+  EXPECT_EQ(f.dataSet.State(), dsInactive);
+  EXPECT_THROW(f.dataSet.Next(), EDatabaseError);
+}
+
+TEST(DataSet, FieldsReadTheCurrentRecord) {
+  DataFixture f;
+  f.db.Exec(QStringLiteral("INSERT INTO one VALUES (NULL, 7, NULL, 'x', NULL, NULL, NULL)"));
+  f.OpenQuery(QStringLiteral("SELECT * FROM one ORDER BY Word"));
+  ASSERT_EQ(f.dataSet.FieldCount(), 7);
+  EXPECT_EQ(f.dataSet.Fields(1)->FieldName(), QStringLiteral("Address"));
+  TField* word = f.dataSet.FieldByName(QStringLiteral("word"));
+  TField* address = f.dataSet.FieldByName(QStringLiteral("Address"));
+  EXPECT_TRUE(word->IsNull());
+  EXPECT_EQ(word->AsString(), QString());
+  EXPECT_EQ(address->AsString(), QStringLiteral("7"));
+  EXPECT_EQ(address->AsInteger(), 7);
+  EXPECT_THROW(f.dataSet.FieldByName(QStringLiteral("Nope")), EDatabaseError);
+  EXPECT_THROW(f.dataSet.Fields(7), EListError);
+  EXPECT_THROW(f.dataSet.FieldByName(QStringLiteral("Number"))->AsInteger(), EConvertError);
+  f.dataSet.Close();
+  EXPECT_EQ(address->AsString(), QString()) << "no current record once closed";
+}
+
+TEST(DataSet, ParametersCarryTheUsersTextAsAPattern) {
+  DataFixture f;
+  f.dataSet.SetCommandText(QStringLiteral("SELECT * FROM three WHERE Word Like ? ORDER BY Word"));
+  f.dataSet.SetParameters({QStringLiteral("%О%")});
+  f.dataSet.Open();
+  EXPECT_EQ(f.Words(), QStringLiteral("бор"));
+  for (const QString& hostile :
+       {QStringLiteral("a'b"), QStringLiteral("%' OR '1'='1"),
+        QStringLiteral("'; DROP TABLE three; --"), QStringLiteral("["), QString(10000, u'%')}) {
+    f.dataSet.Close();
+    f.dataSet.SetParameters({hostile});
+    f.dataSet.Open();
+    EXPECT_EQ(f.dataSet.RecordCount(), hostile.startsWith(u'%') && hostile.size() > 100 ? 3 : 0)
+        << hostile.left(30).toStdString();
+  }
+  f.OpenQuery(QStringLiteral("SELECT * FROM three"));
+  EXPECT_EQ(f.dataSet.RecordCount(), 3);
+  f.dataSet.Close();
+  f.dataSet.SetCommandText(QStringLiteral("SELECT * FROM three; DELETE FROM three"));
+  EXPECT_THROW(f.dataSet.Open(), EDatabaseError);
+  EXPECT_FALSE(f.dataSet.Active());
+}
+
+TEST(DataSet, EditIsPostedBeforeAMoveAndWrittenToTheFile) {
+  DataFixture f;
+  f.OpenQuery(QStringLiteral("SELECT * FROM two ORDER BY Word"));
+  EXPECT_TRUE(f.dataSet.CanModify());
+  f.dataSet.Edit();
+  EXPECT_EQ(f.dataSet.State(), dsEdit);
+  f.dataSet.FieldByName(QStringLiteral("Word"))->SetAsString(QStringLiteral("ах"));
+  f.dataSet.FieldByName(QStringLiteral("Address"))->SetAsString(QStringLiteral("7"));
+  f.dataSet.Next();
+  EXPECT_EQ(f.dataSet.State(), dsBrowse);
+  f.dataSet.Edit();
+  f.dataSet.FieldByName(QStringLiteral("Word"))->SetAsString(QStringLiteral("discarded"));
+  f.dataSet.Close();
+  f.OpenQuery(QStringLiteral("SELECT * FROM two ORDER BY Word"));
+  EXPECT_EQ(f.Words(), QStringLiteral("ах,бор"));
+  EXPECT_EQ(f.dataSet.FieldByName(QStringLiteral("Address"))->Value().typeId(),
+            QMetaType::LongLong);
+  EXPECT_EQ(f.dataSet.FieldByName(QStringLiteral("Address"))->AsString(), QStringLiteral("7"));
+
+  f.OpenQuery(QStringLiteral("SELECT * FROM one UNION ALL SELECT * FROM two ORDER BY Word"));
+  EXPECT_FALSE(f.dataSet.CanModify());
+  EXPECT_THROW(f.dataSet.Edit(), EDatabaseError);
+  f.OpenQuery(QStringLiteral("SELECT * FROM none"));
+  EXPECT_THROW(f.dataSet.Edit(), EDatabaseError);
+}
+
+TEST(Connection, ConnectionStringKeysAndPasswordSetting) {
+  TADOConnection c;
+  c.SetConnectionString(QStringLiteral(
+      "Provider=Microsoft.Jet.OLEDB.4.0;Password=\"\";User ID=Admin;Data Source=slovar.mdb;"
+      "Mode=Share Deny None;Extended Properties=\"\";Jet OLEDB:Database Password=\"a;b\"\"c\";"
+      "Jet OLEDB:Engine Type=5;Jet OLEDB:SFP=False"));
+  EXPECT_EQ(c.Parameter(QStringLiteral("data source")), QStringLiteral("slovar.mdb"));
+  EXPECT_EQ(c.Parameter(QStringLiteral("Password")), QString());
+  EXPECT_EQ(c.Parameter(QStringLiteral("Mode")), QStringLiteral("Share Deny None"));
+  EXPECT_EQ(c.Parameter(QStringLiteral("Jet OLEDB:Database Password")), QStringLiteral("a;b\"c"));
+  EXPECT_EQ(c.Parameter(QStringLiteral("Jet OLEDB:Engine Type")), QStringLiteral("5"));
+  EXPECT_FALSE(c.Connected());
+  c.SetConnectionString(QStringLiteral("Jet OLEDB:Database Password=") +
+                        ConnectionStringValue(QStringLiteral("q\"1;x")) +
+                        QStringLiteral(";Jet OLEDB:Engine Type=5"));
+  EXPECT_EQ(c.Parameter(QStringLiteral("Jet OLEDB:Database Password")), QStringLiteral("q\"1;x"));
+  EXPECT_EQ(c.Parameter(QStringLiteral("Jet OLEDB:Engine Type")), QStringLiteral("5"));
+
+  const QString ini = QCoreApplication::applicationDirPath() + QStringLiteral("/Tavrine.ini");
+  ASSERT_FALSE(QFile::exists(ini)) << "the test would overwrite " << ini.toStdString();
+  QFile file(ini);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("[Database]\nPassword=secret10ch\n");
+  file.close();
+  EXPECT_EQ(DatabasePasswordSetting(), QStringLiteral("secret10ch"));
+  QFile::remove(ini);
+  EXPECT_EQ(DatabasePasswordSetting(), QString());
+}
+
+TEST(Connection, MissingFileFailsTheOpenAndLeavesTheDataSetClosed) {
+  TADOConnection c;
+  c.SetConnectionString(QStringLiteral("Data Source=/nonexistent/slovar.mdb"));
+  TADODataSet d;
+  d.SetConnection(&c);
+  d.SetCommandText(QStringLiteral("SELECT * FROM bl"));
+  try {
+    d.Open();
+    FAIL();
+  } catch (const EDatabaseError& e) {
+    EXPECT_TRUE(e.Message().contains(QStringLiteral("slovar.mdb")));
+  }
+  EXPECT_FALSE(d.Active());
+  EXPECT_FALSE(c.Connected());
+}

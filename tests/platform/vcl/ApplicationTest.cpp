@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <stdexcept>
+
+#include "platform/rtl/Exceptions.h"
+#include "platform/vcl/Vcl.h"
+
+namespace {
+
+TEST(ExceptionBox, TitleIsTheProgramNameUpToItsFirstPeriod) {
+  const struct {
+    const char* file;
+    const char* title;
+  } cases[] = {
+      {"Tavrine", "Tavrine"},    {"TAVRINE.EXE", "Tavrine"}, {"tavrine.exe", "tavrine"},
+      {"MyApp.v2.exe", "Myapp"}, {"ТАВРИН.exe", "Таврин"},   {"", ""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(TitleFromFileName(QString::fromUtf8(c.file)), QString::fromUtf8(c.title)) << c.file;
+  }
+}
+
+TEST(ExceptionBox, PeriodIsAppendedAfterCharactersAboveThePeriod) {
+  const struct {
+    const char* message;
+    const char* shown;
+  } cases[] = {
+      {"Файл не найден", "Файл не найден."},
+      {"value 12", "value 12."},
+      {"ends with period.", "ends with period."},
+      {"shout!", "shout!"},
+      {"(paren)", "(paren)"},
+      {"trailing blank ", "trailing blank "},
+      {"dash-", "dash-"},
+      {"slash/", "slash/."},
+      {"'%s' is not a valid integer value", "'%s' is not a valid integer value."},
+      {"", ""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ExceptionBoxText(QString::fromUtf8(c.message)), QString::fromUtf8(c.shown))
+        << c.message;
+  }
+}
+
+TEST(ExceptionBox, ShowsAStopBoxUnderTheApplicationTitle) {
+  TModalScript script;
+  Application->ShowException(EConvertError("'' is not a valid integer value"));
+  ShowMessage("plain");
+  ASSERT_EQ(script.Messages.size(), 2u);
+  EXPECT_EQ(script.Messages[0].Kind, TMessageKind::Error);
+  EXPECT_EQ(script.Messages[0].Title, Application->Title());
+  EXPECT_EQ(script.Messages[0].Text, QStringLiteral("'' is not a valid integer value."));
+  EXPECT_EQ(script.Messages[1].Kind, TMessageKind::Message);
+  EXPECT_EQ(script.Messages[1].Text, QStringLiteral("plain"));
+  EXPECT_EQ(Application->Title(), QStringLiteral("test_vcl"));
+}
+
+// A form whose constructor sees its own instance reference, and may fail.
+class ProbeForm : public TForm {
+ public:
+  static ProbeForm* Instance;
+  static bool Fail;
+  static bool SawItself;
+  explicit ProbeForm(TComponent* owner) : TForm(owner) {
+    SawItself = Instance == this;
+    if (Fail) throw EInvalidOperation("construction failed");
+  }
+};
+ProbeForm* ProbeForm::Instance = nullptr;
+bool ProbeForm::Fail = false;
+bool ProbeForm::SawItself = false;
+
+TEST(Application, CreateFormSetsTheReferenceFirstAndClearsItOnFailure) {
+  ProbeForm::Fail = true;
+  EXPECT_THROW(Application->CreateForm(ProbeForm::Instance), EInvalidOperation);
+  EXPECT_TRUE(ProbeForm::SawItself);
+  EXPECT_EQ(ProbeForm::Instance, nullptr);
+  EXPECT_EQ(Application->MainForm(), nullptr);
+
+  ProbeForm::Fail = false;
+  Application->CreateForm(ProbeForm::Instance);
+  ProbeForm* first = ProbeForm::Instance;
+  EXPECT_TRUE(ProbeForm::SawItself);
+  EXPECT_EQ(Application->MainForm(), first);
+  Application->CreateForm(ProbeForm::Instance);
+  EXPECT_EQ(Application->MainForm(), first) << "the first form stays the main form";
+  delete ProbeForm::Instance;
+  delete first;
+  EXPECT_EQ(Application->MainForm(), nullptr);
+}
+
+TEST(EventGuard, AThrowingHandlerShowsABoxAndTheNextEventStillRuns) {
+  TModalScript script;
+  TForm form(nullptr);
+  auto* button = new TButton(&form);
+  int clicks = 0;
+  button->OnClick = [&](TObject*) {
+    ++clicks;
+    if (clicks == 1) throw EFOpenError("/x/ТЕКСТЫ/a.txt", "No such file or directory");
+    if (clicks == 2) throw std::runtime_error("not a platform exception");
+  };
+  form.Show();
+  for (int i = 0; i < 3; ++i) QTest::mouseClick(button->Widget(), Qt::LeftButton);
+  EXPECT_EQ(clicks, 3);
+  ASSERT_EQ(script.Messages.size(), 2u);
+  EXPECT_EQ(script.Messages[0].Kind, TMessageKind::Error);
+  EXPECT_EQ(script.Messages[0].Text,
+            QString::fromUtf8("Cannot open file \"/x/ТЕКСТЫ/a.txt\". No such file or directory."));
+  EXPECT_EQ(script.Messages[1].Text, QString()) << "any other exception gives an empty box";
+}
+
+TEST(EventGuard, CodeRaisedEventsPassTheirExceptionToTheCaller) {
+  TForm form(nullptr);
+  auto* edit = new TEdit(&form);
+  edit->OnChange = [](TObject*) { throw EConvertError("bad"); };
+  EXPECT_THROW(edit->SetText("x"), EConvertError);
+}
+
+TEST(Screen, CursorGuardRestoresTheDefaultOnEveryPath) {
+  {
+    TCursorGuard guard(crHourGlass);
+    EXPECT_EQ(Screen->Cursor(), crHourGlass);
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+  }
+  EXPECT_EQ(Screen->Cursor(), crDefault);
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+
+  try {
+    TCursorGuard guard;
+    Screen->SetCursor(crHourGlass);
+    Screen->SetCursor(crHourGlass);  // a single value, not a stack
+    throw Exception("failed");
+  } catch (const Exception&) {
+  }
+  EXPECT_EQ(Screen->Cursor(), crDefault);
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+  EXPECT_GT(Screen->Width(), 0);
+  EXPECT_GT(Screen->Height(), 0);
+}
+
+}  // namespace

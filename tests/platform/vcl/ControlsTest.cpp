@@ -1,0 +1,219 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QTest>
+
+#include "platform/rtl/Exceptions.h"
+#include "platform/vcl/Vcl.h"
+
+namespace {
+
+struct Counter {
+  int count = 0;
+  TNotifyEvent Handler() {
+    return [this](TObject*) { ++count; };
+  }
+};
+
+TEST(Button, EnterAndSpacePressTheFocusedButtonAndNoDefaultButtonExists) {
+  TForm form(nullptr);
+  auto* edit = new TEdit(&form);
+  auto* button = new TButton(&form);
+  Counter clicks;
+  button->OnClick = clicks.Handler();
+  form.Show();
+  QTest::keyClick(button->Widget(), Qt::Key_Return);
+  QTest::keyClick(button->Widget(), Qt::Key_Enter);
+  QTest::keyClick(button->Widget(), Qt::Key_Space);
+  EXPECT_EQ(clicks.count, 3);
+  QTest::keyClick(edit->Widget(), Qt::Key_Return);
+  QTest::keyClick(form.Widget(), Qt::Key_Escape);
+  EXPECT_EQ(clicks.count, 3);
+}
+
+TEST(Button, SpeedButtonTakesNoFocusAndWordWrapKeepsTheCaption) {
+  TForm form(nullptr);
+  auto* speed = new TSpeedButton(&form);
+  Counter clicks;
+  speed->OnClick = clicks.Handler();
+  QTest::mouseClick(speed->Widget(), Qt::LeftButton);
+  EXPECT_EQ(clicks.count, 1);
+  EXPECT_EQ(speed->Widget()->focusPolicy(), Qt::NoFocus);
+
+  auto* button = new TButton(&form);
+  button->SetBounds(21, 500, 100, 44);
+  button->SetWordWrap(true);
+  button->SetCaption(QString::fromUtf8("Сохранить выборку без контекстов"));
+  EXPECT_EQ(button->Caption(), QString::fromUtf8("Сохранить выборку без контекстов"));
+}
+
+TEST(Edit, ChangeRunsOnEveryNewTextIncludingClearButNotForTheSameText) {
+  TForm form(nullptr);
+  auto* edit = new TEdit(&form);
+  Counter changes;
+  edit->OnChange = changes.Handler();
+  edit->SetText("Edit1");
+  edit->SetText("Edit1");
+  edit->Clear();
+  edit->Clear();
+  EXPECT_EQ(changes.count, 2);
+  QTest::keyClicks(edit->Widget(), "ab");
+  EXPECT_EQ(changes.count, 4);
+  EXPECT_EQ(edit->Text(), QStringLiteral("ab"));
+}
+
+TEST(Edit, KeyPressGetsTheKeyByReference) {
+  TForm form(nullptr);
+  auto* edit = new TEdit(&form);
+  QString seen;
+  edit->OnKeyPress = [&](TObject*, QChar& key) {
+    seen += key;
+    if (key == u'x') key = QChar();
+    if (key == u'a') key = u'б';
+  };
+  QTest::keyClicks(edit->Widget(), "axc");
+  QTest::keyClick(edit->Widget(), Qt::Key_Return);
+  EXPECT_EQ(edit->Text(), QString::fromUtf8("бc"));
+  EXPECT_EQ(seen, QStringLiteral("axc\r"));
+}
+
+TEST(Edit, DoubleClickGivesClickThenDblClickAndNoSecondClick) {
+  TForm form(nullptr);
+  auto* edit = new TEdit(&form);
+  QStringList events;
+  edit->OnClick = [&](TObject*) { events << "click"; };
+  edit->OnDblClick = [&](TObject*) { events << "dbl"; };
+  form.Show();
+  QTest::mouseClick(edit->Widget(), Qt::LeftButton);
+  QTest::mouseDClick(edit->Widget(), Qt::LeftButton);
+  QTest::mouseRelease(edit->Widget(), Qt::LeftButton);
+  QTest::mouseClick(edit->Widget(), Qt::LeftButton);
+  EXPECT_EQ(events, QStringList({"click", "dbl", "click"}));
+}
+
+TEST(RadioButton, ClickOnlyWhenTheUserChecksIt) {
+  TForm form(nullptr);
+  TRadioButton* radios[3];
+  Counter clicks[3];
+  for (int i = 0; i < 3; ++i) {
+    radios[i] = new TRadioButton(&form);
+    radios[i]->SetBounds(10 + 100 * i, 20, 90, 17);
+    radios[i]->SetCaption(QString::fromUtf8("Жанр"));
+    radios[i]->OnClick = clicks[i].Handler();
+  }
+  radios[0]->SetChecked(true);
+  form.Show();
+
+  radios[1]->SetChecked(true);  // from code
+  EXPECT_FALSE(radios[0]->Checked());
+  QTest::mouseClick(radios[1]->Widget(), Qt::LeftButton, {}, QPoint(6, 8));  // already checked
+  QTest::mouseClick(radios[2]->Widget(), Qt::LeftButton, {}, QPoint(6, 8));
+  EXPECT_TRUE(radios[2]->Checked());
+  EXPECT_FALSE(radios[1]->Checked()) << "one exclusive group per parent";
+  EXPECT_EQ(clicks[0].count, 0);
+  EXPECT_EQ(clicks[1].count, 0);
+  EXPECT_EQ(clicks[2].count, 1);
+
+  radios[2]->SetChecked(false);
+  EXPECT_FALSE(radios[0]->Checked() || radios[1]->Checked() || radios[2]->Checked());
+}
+
+TEST(RadioGroup, ItemIndexIncludingNone) {
+  TForm form(nullptr);
+  auto* group = new TRadioGroup(&form);
+  group->SetCaption(QString::fromUtf8("Поиск по лексеме"));
+  group->Items()->Add(QString::fromUtf8("С любой частью"));
+  group->Items()->Add(QString::fromUtf8("Целиком"));
+  EXPECT_EQ(group->ItemIndex(), -1);
+  const int steps[] = {1, 0, -1, 5, 1};
+  const int expected[] = {1, 0, -1, -1, 1};
+  for (int i = 0; i < 5; ++i) {
+    group->SetItemIndex(steps[i]);
+    EXPECT_EQ(group->ItemIndex(), expected[i]) << steps[i];
+  }
+}
+
+class ListBoxTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    list = new TListBox(&form);
+    list->SetBounds(970, 21, 40, 410);
+    list->SetItemHeight(14);
+    for (const char* letter : {"А", "Б", "В", "Г"}) list->Items()->Add(QString::fromUtf8(letter));
+    list->OnClick = clicks.Handler();
+    form.SetClientWidth(1100);
+    form.SetClientHeight(500);
+    form.Show();
+  }
+  QPoint ItemCentre(int row) {
+    auto* widget = static_cast<QListWidget*>(list->Widget());
+    return widget->visualItemRect(widget->item(row)).center();
+  }
+  TForm form{nullptr};
+  TListBox* list = nullptr;
+  Counter clicks;
+};
+
+TEST_F(ListBoxTest, CodeChangesRaiseNothingAndMinusOneMeansNoSelection) {
+  EXPECT_EQ(list->ItemIndex(), -1);
+  const int steps[] = {2, 2, -1, 4, 0};
+  const int expected[] = {2, 2, -1, -1, 0};
+  for (int i = 0; i < 5; ++i) {
+    list->SetItemIndex(steps[i]);
+    EXPECT_EQ(list->ItemIndex(), expected[i]) << steps[i];
+  }
+  EXPECT_EQ(clicks.count, 0);
+}
+
+TEST_F(ListBoxTest, EveryUserSelectionClicksAlsoTheCurrentItemAgain) {
+  auto* viewport = static_cast<QListWidget*>(list->Widget())->viewport();
+  QTest::mouseClick(viewport, Qt::LeftButton, {}, ItemCentre(1));
+  EXPECT_EQ(list->ItemIndex(), 1);
+  QTest::mouseClick(viewport, Qt::LeftButton, {}, ItemCentre(1));
+  EXPECT_EQ(clicks.count, 2);
+  QTest::keyClick(list->Widget(), Qt::Key_Down);
+  EXPECT_EQ(list->ItemIndex(), 2);
+  EXPECT_EQ(clicks.count, 3);
+  QKeyEvent typed(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromUtf8("а"));
+  QApplication::sendEvent(list->Widget(), &typed);  // type-ahead, without regard to case
+  EXPECT_EQ(list->ItemIndex(), 0);
+  EXPECT_EQ(clicks.count, 4);
+  list->SetItemIndex(-1);
+  EXPECT_EQ(clicks.count, 4);
+}
+
+TEST(StatusBar, PanelsHoldTheirTexts) {
+  TForm form(nullptr);
+  auto* bar = new TStatusBar(&form);
+  bar->Panels().Add().SetWidth(120);
+  bar->Panels().Add().SetWidth(50);
+  bar->Panels()[0].SetText(QString::fromUtf8(" Запись: 1"));
+  EXPECT_EQ(bar->Panels()[0].Text(), QString::fromUtf8(" Запись: 1"));
+  EXPECT_EQ(bar->Panels()[1].Text(), QString());
+  EXPECT_EQ(bar->Panels()[0].Width(), 120);
+  EXPECT_THROW(bar->Panels()[2], EListError);
+}
+
+TEST(SaveDialog, ScriptAnswersAndTheFilterTranslates) {
+  TSaveDialog dialog(nullptr);
+  dialog.SetFilter(QString::fromUtf8("Документ Word|*.doc|Обычный текст|*.txt"));
+  dialog.SetDefaultExt("txt");
+  EXPECT_EQ(QtFilterFromFilter(dialog.Filter()),
+            QString::fromUtf8("Документ Word (*.doc);;Обычный текст (*.txt)"));
+  TModalScript script;
+  EXPECT_FALSE(dialog.Execute()) << "no answer cancels";
+  script.OnSaveDialog = [](TSaveDialog& d) -> std::optional<QString> {
+    EXPECT_EQ(d.DefaultExt(), QStringLiteral("txt"));
+    return QStringLiteral("/tmp/out.txt");
+  };
+  EXPECT_TRUE(dialog.Execute());
+  EXPECT_EQ(dialog.FileName(), QStringLiteral("/tmp/out.txt"));
+  script.OnSaveDialog = [](TSaveDialog&) { return std::nullopt; };
+  EXPECT_FALSE(dialog.Execute());
+  EXPECT_EQ(dialog.FileName(), QStringLiteral("/tmp/out.txt")) << "a cancel keeps the name";
+}
+
+}  // namespace

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include "platform/rtl/Cp1251.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/vcl/Vcl.h"
+
+namespace {
+
+QString U(const char* utf8) {
+  return QString::fromUtf8(utf8);
+}
+
+TEST(Memo, LinesFollowTheEditControl) {
+  TForm form(nullptr);
+  auto* memo = new TMemo(&form);
+  struct Case {
+    const char* text;
+    int count;
+  };
+  const Case cases[] = {{"", 0}, {"a", 1}, {"a\r\n", 1}, {"a\r\n\r\n", 2}, {"a\rb\nc", 3}};
+  for (const auto& c : cases) {
+    memo->SetText(c.text);
+    EXPECT_EQ(memo->Lines()->Count(), c.count) << c.text;
+  }
+
+  memo->Clear();
+  memo->Lines()->Add(U("первая"));
+  memo->Lines()->Add(U("вторая"));
+  EXPECT_EQ(memo->Text(), U("первая\r\nвторая\r\n"));
+  memo->SetText("a");
+  memo->Lines()->Add("b");
+  EXPECT_EQ(memo->Text(), QStringLiteral("a\r\nb"));
+  memo->Lines()->Delete(1);
+  EXPECT_EQ(memo->Text(), QStringLiteral("a\r\n")) << "the break before the last line stays";
+  memo->SetText("x\r\ny\r\nz\r\n");
+  memo->Lines()->Delete(0);
+  memo->Lines()->SetStrings(0, "Y");
+  EXPECT_EQ(memo->Lines()->ToStringList(), QStringList({"Y", "z"}));
+  EXPECT_EQ(memo->Lines()->Strings(7), QString());
+  EXPECT_EQ(memo->Lines()->Text(), memo->Text());
+}
+
+TEST(Memo, LoadFromFileNormalisesBreaksStopsAtNulAndKeepsAnEqualText) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("work.txt");
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(ToCp1251(U("Глава\rодин\ntwo\r\nend")) + QByteArray("\0tail", 5));
+  file.close();
+
+  TForm form(nullptr);
+  auto* memo = new TMemo(&form);
+  memo->SetScrollBars(ssVertical);
+  memo->Lines()->LoadFromFile(path);
+  EXPECT_EQ(memo->Text(), U("Глава\r\nодин\r\ntwo\r\nend"));
+
+  auto* edit = static_cast<QPlainTextEdit*>(memo->Widget());
+  QTextCursor cursor = edit->textCursor();
+  cursor.setPosition(7);
+  edit->setTextCursor(cursor);
+  memo->Lines()->LoadFromFile(path);
+  EXPECT_EQ(edit->textCursor().position(), 7) << "the same text changes nothing";
+
+  memo->SetText("other");
+  memo->Lines()->LoadFromFile(path);
+  EXPECT_EQ(edit->textCursor().position(), 0) << "a new text is shown from its start";
+
+  EXPECT_THROW(memo->Lines()->LoadFromFile(dir.filePath("missing.txt")), EFOpenError);
+  EXPECT_EQ(memo->Lines()->Count(), 4) << "a failed load keeps the text";
+}
+
+TEST(Memo, HorizontalScrollBarTurnsWrappingOff) {
+  TForm form(nullptr);
+  auto* memo = new TMemo(&form);
+  auto* edit = static_cast<QPlainTextEdit*>(memo->Widget());
+  EXPECT_EQ(edit->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+  memo->SetScrollBars(ssBoth);
+  EXPECT_EQ(edit->lineWrapMode(), QPlainTextEdit::NoWrap);
+}
+
+TEST(RichEdit, AttributesApplyToTheNextInsertedCharacter) {
+  TForm form(nullptr);
+  auto* rich = new TRichEdit(&form);
+  rich->Lines()->Add("RichEdit1");
+  rich->Clear();
+  EXPECT_EQ(rich->SelStart(), 0);
+  EXPECT_EQ(rich->Text(), QString());
+
+  rich->SelAttributes()->SetColor(clRed);
+  rich->SelAttributes()->SetStyle(fsBold);
+  rich->SetSelText(U("с"));
+  rich->SelAttributes()->SetColor(clBlack);
+  rich->SelAttributes()->SetStyle(0);
+  rich->SetSelText(U("д"));
+  rich->SetSelText(U("\r\n"));
+  rich->SetSelText(U("е"));
+  EXPECT_EQ(rich->Text(), U("сд\r\nе"));
+  EXPECT_EQ(rich->SelStart(), 4);
+
+  auto formatAt = [&](int position) {
+    QTextCursor cursor(rich->Document());
+    cursor.setPosition(position + 1);
+    return cursor.charFormat();
+  };
+  EXPECT_EQ(formatAt(0).foreground().color(), QColor(255, 0, 0));
+  EXPECT_EQ(formatAt(0).fontWeight(), QFont::Bold);
+  EXPECT_EQ(formatAt(1).foreground().color(), QColor(0, 0, 0));
+  EXPECT_EQ(formatAt(1).fontWeight(), QFont::Normal);
+  EXPECT_EQ(rich->Widget()->palette().color(QPalette::Base), QColor(Qt::white));
+}
+
+}  // namespace

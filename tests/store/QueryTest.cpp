@@ -1,0 +1,142 @@
+// The application's SQL forms on an SQLite store: Jet text order and LIKE, unions, bound
+// parameters, and texts that must not change the database.
+#include <gtest/gtest.h>
+
+#include "platform/data/store/DataStore.h"
+#include "platform/data/store/DatabaseError.h"
+#include "platform/data/store/JetLike.h"
+#include "platform/data/store/JetTextOrder.h"
+#include "store/EntryDatabase.h"
+#include "store/QtPrinters.h"
+
+namespace {
+
+QStringList Words(const QueryResult& r) {
+  QStringList words;
+  for (const Row& row : r.rows) words.append(row[0].toString());
+  return words;
+}
+
+QStringList Column(const QueryResult& r, int column) {
+  QStringList values;
+  for (const Row& row : r.rows) values.append(row[column].toString());
+  return values;
+}
+
+class Query : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    db.AddTable(QStringLiteral("blea"), {{"ёж", 5, "c5", "1"},
+                                         {"Еда", 3, "c3", "2"},
+                                         {"еда", 1, "c1", "2"},
+                                         {"кое-как", 9, "c9", "1"},
+                                         {"коекто", 8, "c8", "1"},
+                                         {"Кит", 7, "c7", "50"},
+                                         {"яма", 2, "c2", "1"},
+                                         {"ель", 4, "c4", "1"},
+                                         {"a'b", 6, "c6", "1"}});
+    db.AddTable(QStringLiteral("blb"), {{"бок", 123, "c123", "57"}, {"Бар", 10, "c10", "1"}});
+    store = DataStore::Open(db.Path(), QString());
+  }
+
+  QueryResult Run(const QString& sql, const QVariantList& params = {}) {
+    return store->Select(sql, params);
+  }
+
+  EntryDatabase db;
+  std::unique_ptr<DataStore> store;
+};
+
+}  // namespace
+
+TEST(JetText, RussianOrderWithoutCaseHyphenOrApostrophe) {
+  EXPECT_EQ(JetCompareText(QStringLiteral("Ад"), QStringLiteral("ад")), 0);
+  EXPECT_LT(JetCompareText(QStringLiteral("ЁЖ"), QStringLiteral("ель")), 0);  // ё sorts as е
+  EXPECT_LT(JetCompareText(QStringLiteral("ёж"), QStringLiteral("жук")), 0);
+  EXPECT_LT(JetCompareText(QStringLiteral("кое-как"), QStringLiteral("коекто")), 0);
+  EXPECT_LT(JetCompareText(QStringLiteral("б"), QStringLiteral("В")), 0);
+}
+
+TEST(JetText, LikeFoldsCyrillicCase) {
+  struct Case {
+    const char* text;
+    const char* pattern;
+    bool matches;
+  } cases[] = {{"Ёлка", "ёл%", true}, {"ЁЛКА", "%лк_", true}, {"ёлка", "ел%", false},
+               {"Дом", "дом", true},  {"Дом", "до", false},   {"до-мой", "до_мой", true},
+               {"50%", "50%", true},  {"a'b", "a'b", true},   {"[", "[", true},
+               {"abc", "a%c%", true}, {"", "%", true},        {"abc", "_", false}};
+  for (const Case& c : cases)
+    EXPECT_EQ(JetLikeMatches(QString::fromUtf8(c.text), QString::fromUtf8(c.pattern)), c.matches)
+        << c.text << " LIKE " << c.pattern;
+}
+
+TEST_F(Query, LetterBrowseOrderIsJetOrderAndStableAcrossRuns) {
+  const QString sql = QStringLiteral("SELECT * FROM BLEA ORDER BY Word, Number, Meaning, Address");
+  const QueryResult first = Run(sql);
+  EXPECT_EQ(Words(first),
+            (QStringList{"еда", "Еда", "ёж", "ель", "Кит", "кое-как", "коекто", "яма", "a'b"}));
+  // Еда and еда tie on every key but Address.
+  EXPECT_EQ(first.rows[0][1].toLongLong(), 1);
+  for (int run = 0; run < 3; ++run) EXPECT_EQ(Words(Run(sql)), Words(first));
+  EXPECT_EQ(first.rows[0][1].typeId(), QMetaType::LongLong) << "an integer column stays integer";
+  EXPECT_EQ(first.table, QStringLiteral("BLEA"));
+  EXPECT_EQ(first.rowIds.size(), first.rows.size());
+}
+
+TEST_F(Query, UnionsAddressOrderAndLikeOnIntegers) {
+  const QueryResult all = Run(QStringLiteral(
+      "SELECT * FROM blea UNION ALL SELECT * FROM blb ORDER BY Word, Number, Meaning, Address"));
+  EXPECT_EQ(all.rows.size(), 11u);
+  EXPECT_EQ(Words(all).mid(0, 3), (QStringList{"Бар", "бок", "еда"}));
+  EXPECT_TRUE(all.table.isEmpty()) << "a union is read-only";
+
+  const QueryResult byAddress =
+      Run(QStringLiteral("SELECT * FROM blea UNION ALL SELECT * FROM blb ORDER BY Address"));
+  EXPECT_EQ(Column(byAddress, 1).mid(0, 4), (QStringList{"1", "2", "3", "4"}));
+  EXPECT_EQ(Column(Run(QStringLiteral("SELECT * FROM blea ORDER BY Address,Word")), 1).last(),
+            QStringLiteral("9"));
+  EXPECT_EQ(Words(Run(QStringLiteral("SELECT * FROM blb WHERE Address LIKE '123'"))),
+            QStringList{"бок"});
+  EXPECT_EQ(Words(Run(QStringLiteral("SELECT * FROM blea WHERE Word Like '%ЕД%' "
+                                     "ORDER BY Meaning, Number, Meaning, Address"))),
+            (QStringList{"еда", "Еда"}));
+}
+
+TEST_F(Query, BoundTextIsAPatternNeverSql) {
+  const QString sql = QStringLiteral(
+      "SELECT * FROM blea WHERE Word Like ? ORDER BY Word, Number, Meaning, Address");
+  EXPECT_EQ(Words(Run(sql, {QStringLiteral("ЕД_")})), (QStringList{"еда", "Еда"}));
+  EXPECT_EQ(Words(Run(sql, {QStringLiteral("%-%")})), QStringList{"кое-как"});
+  EXPECT_EQ(Words(Run(sql, {QStringLiteral("a'b")})), QStringList{"a'b"});
+  for (const QString& hostile :
+       {QStringLiteral("%' OR '1'='1"), QStringLiteral("'; DROP TABLE blea; --"),
+        QStringLiteral("["), QString(10000, u'ж')})
+    EXPECT_TRUE(Run(sql, {hostile}).rows.empty()) << hostile.left(40).toStdString();
+  EXPECT_EQ(Run(QStringLiteral("SELECT * FROM blea")).rows.size(), 9u) << "nothing was dropped";
+}
+
+TEST_F(Query, RefusesMoreThanOneStatementAndWrites) {
+  for (const QString& sql :
+       {QStringLiteral("SELECT * FROM blea; DROP TABLE blea"), QStringLiteral("DELETE FROM blea"),
+        QStringLiteral("SELECT * FROM blea WHERE Word = ? ORDER BY"),
+        QStringLiteral("SELECT * FROM missing ORDER BY Word")})
+    EXPECT_THROW(Run(sql, sql.contains(u'?') ? QVariantList{1} : QVariantList{}), EDatabaseError)
+        << sql.toStdString();
+  EXPECT_THROW(Run(QStringLiteral("SELECT * FROM blea WHERE Word = ?")), EDatabaseError)
+      << "an unbound parameter";
+  EXPECT_EQ(Run(QStringLiteral("SELECT * FROM blea;")).rows.size(), 9u);
+}
+
+TEST_F(Query, UpdateWritesOneRowAndKeepsColumnTypes) {
+  const QueryResult r = Run(QStringLiteral("SELECT * FROM blea ORDER BY Address"));
+  const Row updated =
+      store->UpdateRow(r.table, r.rowIds[0], {QStringLiteral("Word"), QStringLiteral("Address")},
+                       {QStringLiteral("Еда!"), QStringLiteral("7")});
+  EXPECT_EQ(updated[0].toString(), QStringLiteral("Еда!"));
+  EXPECT_EQ(updated[1].typeId(), QMetaType::LongLong);
+  EXPECT_EQ(updated[1].toString(), QStringLiteral("7"));
+  EXPECT_EQ(
+      Words(Run(QStringLiteral("SELECT * FROM blea WHERE Word = ?"), {QStringLiteral("Еда!")})),
+      QStringList{"Еда!"});
+}

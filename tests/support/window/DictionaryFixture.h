@@ -1,0 +1,71 @@
+// A dictionary in a temporary folder for window tests: an SQLite slovar.mdb with entry tables
+// made by the test, the folder made current, and the program's windows built on it.
+#pragma once
+
+#include <QString>
+#include <QTemporaryDir>
+#include <QTextCharFormat>
+#include <QVariant>
+
+#include <memory>
+#include <vector>
+
+#include "platform/vcl/ModalSeam.h"
+
+class TForm1;
+struct sqlite3;
+
+struct Entry {
+  QString word;
+  QVariant address;  // null for a record without an address
+  QString context;
+  QVariant number;  // an int, a text or null
+  QString meaning = QStringLiteral("значение");
+  int frequency = 3;
+  int freq = 1;
+};
+
+// One run of equally coloured text in a rich-text view.
+struct ColourRun {
+  QString text;
+  QColor colour;
+  bool operator==(const ColourRun&) const = default;
+};
+
+class DictionaryFixture {
+ public:
+  DictionaryFixture();
+  ~DictionaryFixture();
+
+  // Creates an entry table with the columns of the entry row in order; Number is an integer
+  // column unless another type is given.
+  void AddTable(const QString& name, const std::vector<Entry>& rows,
+                const QString& numberType = QStringLiteral("INTEGER"));
+  void Exec(const QString& sql);
+  QString Dir() const { return dir_.path(); }
+
+  // Builds Form1..Form4 as the program does; the main window is not shown.
+  TForm1* CreateWindows();
+  // The first activation of the main window (the start-up load).
+  void Activate();
+  // The reader's actions.
+  void ClickFreeArea();
+  void ClickLetter(int index);
+  void ClickGenre(int genre);       // 1..5
+  void PressNavigator(int button);  // nbFirst..nbLast
+
+  // Answers modal windows and records message boxes for the fixture's lifetime.
+  TModalScript script;
+
+ private:
+  QTemporaryDir dir_;
+  QString previousDir_;
+  sqlite3* db_ = nullptr;
+};
+
+// The text of a rich-text view as runs of one colour each.
+std::vector<ColourRun> ColourRuns(class TRichEdit* view);
+
+inline const QColor kRed(255, 0, 0);
+inline const QColor kBlack(0, 0, 0);
+inline const QColor kWhite(255, 255, 255);
