@@ -189,6 +189,7 @@ void TForm1::CreateComponents() {
   SetHintShown(RadioGroup1, QStringLiteral("Выберите корпус, букву, вариант поиска и нажмите ОК"));
   SetFontHeight(RadioGroup1, 11);
   Button2 = MakeButton(this, 520, 350, 25, 20, QStringLiteral("OK"), 12, 9);
+  Button10 = MakeButton(this, 430, 385, 20, 20, QStringLiteral("OK"), -1);
   RadioGroup2 = Hidden(Make<TRadioGroup>(this, 605, 284, 100, 60, 39));
   RadioGroup2->Items()->Add(QStringLiteral("Фразеология"));
   RadioGroup2->Items()->Add(QStringLiteral("Имя собств."));
@@ -284,6 +285,7 @@ void TForm1::BindEvents() {
   Button2->OnClick = bind(&TForm1::Button2Click);
   SpeedButton1->OnClick = bind(&TForm1::SpeedButton1Click);
   Button13->OnClick = bind(&TForm1::Button13Click);
+  Button10->OnClick = bind(&TForm1::Button10Click);
   Button4->OnClick = bind(&TForm1::Button4Click);
   Button14->OnClick = bind(&TForm1::Button14Click);
   Button1->OnClick = bind(&TForm1::Button1Click);

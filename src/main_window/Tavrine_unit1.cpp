@@ -24,7 +24,7 @@ QString MainConnectionString(const QString& databasePassword) {
       {"Extended Properties", empty},
       {"Jet OLEDB:System database", empty},
       {"Jet OLEDB:Registry Path", empty},
-      {"Jet OLEDB:Database Password", QLatin1Char('"') + databasePassword + QLatin1Char('"')},
+      {"Jet OLEDB:Database Password", ConnectionStringValue(databasePassword)},
       {"Jet OLEDB:Engine Type", QStringLiteral("5")},
       {"Jet OLEDB:Database Locking Mode", QStringLiteral("1")},
       {"Jet OLEDB:Global Partial Bulk Ops", QStringLiteral("2")},

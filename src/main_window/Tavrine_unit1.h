@@ -51,6 +51,7 @@ class TForm1 : public TForm {
   // Search, category and corpus controls.
   TRadioGroup* RadioGroup1;
   TButton* Button2;
+  TButton* Button10;  // the meaning search; never shown
   TRadioGroup* RadioGroup2;
   TButton* Button23;
   TButton* Button25;
@@ -140,6 +141,7 @@ class TForm1 : public TForm {
   void Button2Click(TObject* Sender);
   void SpeedButton1Click(TObject* Sender);
   void Button13Click(TObject* Sender);
+  void Button10Click(TObject* Sender);
 
   // Context expansion and the returns.
   void Button4Click(TObject* Sender);
@@ -185,6 +187,11 @@ class TForm1 : public TForm {
   Genre CheckedGenre() const;
 
  private:
+  // The lexeme search's query step of each mode: closes the data set and, with a letter
+  // selected, sets the checked genre's query for the find dialog's text.
+  void AnyPartQuerySelection();
+  void WholeWordQuerySelection();
+
   void CreateComponents();
   void BindEvents();
   // The controls the data set feeds; a failed start-up or genre-switch open disables them.

@@ -16,3 +16,9 @@ BoundQuery LexemeQuery(const QString& table, const QString& searchText, LexemeFo
               QStringLiteral(" WHERE Word Like ? ORDER BY Word, Number, Meaning, Address"),
           {pattern}};
 }
+
+BoundQuery MeaningQuery(const QString& table, const QString& searchText) {
+  return {QStringLiteral("SELECT * FROM ") + table +
+              QStringLiteral(" WHERE Meaning Like ? ORDER BY Meaning, Number, Meaning, Address"),
+          {QLatin1Char('%') + searchText + QLatin1Char('%')}};
+}

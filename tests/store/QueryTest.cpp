@@ -7,7 +7,7 @@
 #include "platform/data/store/JetLike.h"
 #include "platform/data/store/JetTextOrder.h"
 #include "store/EntryDatabase.h"
-#include "store/QtPrinters.h"
+#include "support/QtPrinters.h"
 
 namespace {
 

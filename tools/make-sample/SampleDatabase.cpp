@@ -7,11 +7,12 @@
 #include <stdexcept>
 #include <string>
 
+namespace {
+
+// Every table carries these columns in this order; the program also reads them by position.
 const char* const kEntryColumns =
     "Word TEXT, Address INTEGER, Context TEXT, Number INTEGER, Meaning TEXT, Frequency INTEGER, "
     "Freq INTEGER";
-
-namespace {
 
 struct CloseDatabase {
   void operator()(sqlite3* db) const { sqlite3_close(db); }

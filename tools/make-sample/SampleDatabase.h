@@ -7,9 +7,6 @@
 #include "Entries.h"
 #include "GenreTables.h"
 
-// The column list every table carries, in the order the program reads them by position.
-extern const char* const kEntryColumns;
-
 // Writes the file afresh at `path`: per genre the 28 letter tables, the whole-genre table
 // where there is one, and the address table; rows in a fixed order, so that the same entries
 // give the same bytes. Throws std::runtime_error with SQLite's message on failure.

@@ -541,8 +541,8 @@ def reference_list(nest_members):
         for k in R.sample(range(1, count - 2), count - 3):
             if reversed_count(words) == reversed_pairs:
                 break
-            if cp(words[k - 1]) <= cp(words[k + 1]) < cp(words[k]) or \
-                    not cp(words[k - 1]) <= cp(words[k + 1]) < cp(words[k]) <= cp(words[k + 2]):
+            if not (cp(words[k - 1]) <= cp(words[k + 1]) and cp(words[k]) < cp(words[k + 1])
+                    and cp(words[k]) <= cp(words[k + 2])):
                 continue
             words[k], words[k + 1] = words[k + 1], words[k]
         assert reversed_count(words) == reversed_pairs

@@ -4,7 +4,7 @@
 #include "platform/data/TADOConnection.h"
 #include "platform/data/TADODataSet.h"
 #include "store/EntryDatabase.h"
-#include "store/QtPrinters.h"
+#include "support/QtPrinters.h"
 
 struct DataFixture {
   DataFixture() {

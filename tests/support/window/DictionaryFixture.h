@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "support/QtPrinters.h"
 #include "platform/vcl/ModalSeam.h"
 
 class TForm1;

@@ -1,0 +1,101 @@
+// The program's windows on the bundled sample data, driven with mouse events as a reader would:
+// reveal the browse controls, pick a letter, step with the navigator, and look at the pixels.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include "SampleGenerator.h"
+#include "dialogs/Unit2.h"
+#include "dialogs/Unit3.h"
+#include "dialogs/Unit4.h"
+#include "main_window/Tavrine_unit1.h"
+#include "support/QtPrinters.h"
+
+namespace {
+
+class SampleWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir.isValid());
+    MakeSample({dir.path(), 1});
+    previous = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    Application->CreateForm(Form1);
+    Application->CreateForm(Form2);
+    Application->CreateForm(Form3);
+    Application->CreateForm(Form4);
+    Form1->Show();
+    Form1->Widget()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([] { return Form1->ADODataSet1->Active(); }, 5000))
+        << "the start-up load did not run on activation";
+  }
+
+  void TearDown() override {
+    delete Form4;
+    delete Form3;
+    delete Form2;
+    delete Form1;
+    Form1 = nullptr;
+    Form2 = nullptr;
+    Form3 = nullptr;
+    Form4 = nullptr;
+    QDir::setCurrent(previous);
+  }
+
+  static void Click(QWidget* widget, QPoint at) {
+    QTest::mouseClick(widget, Qt::LeftButton, {}, at);
+    QApplication::processEvents();
+  }
+
+  static int RedPixels(const QImage& image, const QRect& area) {
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+      for (int x = area.left(); x <= area.right(); ++x) {
+        const QColor c = image.pixelColor(x, y);
+        if (c.red() > 200 && c.green() < 80 && c.blue() < 80) ++count;
+      }
+    return count;
+  }
+
+  QTemporaryDir dir;
+  QString previous;
+  TModalScript script;
+};
+
+TEST_F(SampleWindowTest, LetterClickShowsItsFirstEntryWithTheHeadwordInRed) {
+  EXPECT_EQ(Form1->StatusBar1->Panels()[0].Text(), "Запись: 1");
+  EXPECT_FALSE(Form1->RichEdit1->Visible());
+
+  Click(Form1->ClientArea(), QPoint(700, 470));  // the free area
+  ASSERT_TRUE(Form1->RichEdit1->Visible());
+  ASSERT_TRUE(Form1->DBNavigator1->Visible());
+
+  auto* letters = static_cast<QListWidget*>(Form1->ListBox1->Widget());
+  Click(letters->viewport(), letters->visualItemRect(letters->item(3)).center());  // Г
+  EXPECT_EQ(Form1->ListBox1->ItemIndex(), 3);
+  EXPECT_EQ(Form1->ADODataSet1->CommandText(),
+            "SELECT * FROM blg ORDER BY Word, Number, Meaning, Address");
+  EXPECT_EQ(Form1->StatusBar1->Panels()[0].Text(), " Запись: 1");
+  EXPECT_TRUE(Form1->DBEdit1->Text().startsWith(u'Г'));
+  EXPECT_TRUE(Form1->Edit1->Visible());
+  EXPECT_TRUE(Form1->Edit1->Text().startsWith(u'<'));
+  EXPECT_TRUE(script.Messages.empty());
+
+  const QImage shot = Form1->Widget()->grab().toImage();
+  const QRect context(Form1->RichEdit1->Widget()->mapTo(Form1->Widget(), QPoint(0, 0)),
+                      Form1->RichEdit1->Widget()->size());
+  EXPECT_GT(RedPixels(shot, context), 20) << "the headword is not drawn in red";
+
+  const auto buttons = Form1->DBNavigator1->Widget()->findChildren<QToolButton*>();
+  ASSERT_EQ(buttons.size(), 4);
+  Click(buttons[nbNext], buttons[nbNext]->rect().center());
+  EXPECT_EQ(Form1->StatusBar1->Panels()[0].Text(), " Запись: 2");
+  EXPECT_GT(RedPixels(Form1->Widget()->grab().toImage(), context), 20);
+}
+
+}  // namespace
