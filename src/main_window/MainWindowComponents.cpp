@@ -58,6 +58,7 @@ void TForm1::CreateComponents() {
   ADOConnection1 = std::make_unique<TADOConnection>();
   ADOConnection1->SetConnectionString(MainConnectionString(DatabasePasswordSetting()));
   ADODataSet1 = std::make_unique<TADODataSet>();
+  ADODataSet1->SetName(QStringLiteral("ADODataSet1"));
   ADODataSet1->SetConnection(ADOConnection1.get());
   ADODataSet1->SetCommandText(QStringLiteral("SELECT * FROM  belbaz"));
   DataSource1 = std::make_unique<TDataSource>();

@@ -2,11 +2,16 @@
 
 QString AddressTable(Genre genre) {
   switch (genre) {
-    case Genre::Fiction: return QStringLiteral("belzarv");
-    case Genre::Letters: return QStringLiteral("piszarv2");
-    case Genre::TravelSketches: return QStringLiteral("sazarv");
-    case Genre::Articles: return QStringLiteral("vazarv");
-    case Genre::Notebooks: return QStringLiteral("zazarv");
+    case Genre::Fiction:
+      return QStringLiteral("belzarv");
+    case Genre::Letters:
+      return QStringLiteral("piszarv2");
+    case Genre::TravelSketches:
+      return QStringLiteral("sazarv");
+    case Genre::Articles:
+      return QStringLiteral("vazarv");
+    case Genre::Notebooks:
+      return QStringLiteral("zazarv");
   }
   return {};
 }

@@ -25,8 +25,8 @@ void TForm1::Button3Click(TObject* Sender) {
   if (RadioButton1->Checked()) {
     Edit1->SetVisible(true);
   } else {
-    for (TControl* control : std::initializer_list<TControl*>{Edit1, ListBox2, Button17, Button18,
-                                                              Button22, Label8})
+    for (TControl* control :
+         std::initializer_list<TControl*>{Edit1, ListBox2, Button17, Button18, Button22, Label8})
       control->SetVisible(false);
   }
   LetterTableSwitch(&LetterBrowseQuery, ListBox1->ItemIndex());

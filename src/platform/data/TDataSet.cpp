@@ -11,14 +11,16 @@ TDataSet::~TDataSet() {
   for (TDataSetObserver* observer : observers) observer->DataSetDestroyed();
 }
 
+EDatabaseError TDataSet::Error(const QString& text) const {
+  return EDatabaseError(name_.isEmpty() ? text : name_ + QStringLiteral(": ") + text);
+}
+
 void TDataSet::CheckActive() const {
-  if (!Active())
-    throw EDatabaseError(QStringLiteral("Cannot perform this operation on a closed dataset"));
+  if (!Active()) throw Error(QStringLiteral("Cannot perform this operation on a closed dataset"));
 }
 
 void TDataSet::CheckInactive() const {
-  if (Active())
-    throw EDatabaseError(QStringLiteral("Cannot perform this operation on an open dataset"));
+  if (Active()) throw Error(QStringLiteral("Cannot perform this operation on an open dataset"));
 }
 
 // A move posts a pending edit, or drops it when nothing was typed.
@@ -118,7 +120,8 @@ void TDataSet::Prior() {
 }
 
 int TDataSet::RecNo() const {
-  if (!Active() || state_ == dsInsert || current_ < 0) return -1;
+  CheckActive();
+  if (state_ == dsInsert || current_ < 0) return -1;
   return current_ + 1;
 }
 
@@ -126,10 +129,10 @@ void TDataSet::SetRecNo(int recNo) {
   CheckActive();
   if (recNo == RecNo()) return;
   if (recNo < 1 || recNo > static_cast<int>(view_.size()))
-    throw EDatabaseError(QStringLiteral("Record number %1 is out of range: the selection holds %2 "
-                                        "record(s)")
-                             .arg(recNo)
-                             .arg(view_.size()));
+    throw Error(QStringLiteral("Record number %1 is out of range: the selection holds %2 "
+                               "record(s)")
+                    .arg(recNo)
+                    .arg(view_.size()));
   CheckBrowseMode();
   current_ = recNo - 1;
   bof_ = eof_ = false;
@@ -154,7 +157,7 @@ TField* TDataSet::FindField(const QString& name) const {
 
 TField* TDataSet::FieldByName(const QString& name) const {
   TField* field = FindField(name);
-  if (!field) throw EDatabaseError(QStringLiteral("Field '%1' not found").arg(name));
+  if (!field) throw Error(QStringLiteral("Field '%1' not found").arg(name));
   return field;
 }
 
@@ -210,8 +213,8 @@ bool TDataSet::CanModify() const {
 void TDataSet::Edit() {
   CheckActive();
   if (state_ == dsEdit) return;
-  if (!CanWrite(rows_)) throw EDatabaseError(QStringLiteral("Cannot modify a read-only dataset"));
-  if (current_ < 0) throw EDatabaseError(QStringLiteral("Cannot edit: there is no current record"));
+  if (!CanWrite(rows_)) throw Error(QStringLiteral("Cannot modify a read-only dataset"));
+  if (current_ < 0) throw Error(QStringLiteral("Cannot edit: there is no current record"));
   editBuffer_ = rows_.rows[view_[current_]];
   modified_ = false;
   state_ = dsEdit;
@@ -259,7 +262,7 @@ QVariant TDataSet::CurrentValue(int column) const {
 }
 
 void TDataSet::SetCurrentValue(int column, const QVariant& value) {
-  if (state_ != dsEdit) throw EDatabaseError(QStringLiteral("Dataset not in edit or insert mode"));
+  if (state_ != dsEdit) throw Error(QStringLiteral("Dataset not in edit or insert mode"));
   if ((*editBuffer_)[column] == value) return;
   (*editBuffer_)[column] = value;
   modified_ = true;

@@ -13,6 +13,7 @@
 
 #include "platform/data/RecordFilter.h"
 #include "platform/data/TField.h"
+#include "platform/data/store/DatabaseError.h"
 #include "platform/data/store/QueryResult.h"
 
 enum TDataSetState { dsInactive, dsBrowse, dsEdit, dsInsert };
@@ -35,6 +36,11 @@ class TDataSet {
   virtual ~TDataSet();
   TDataSet(const TDataSet&) = delete;
   TDataSet& operator=(const TDataSet&) = delete;
+
+  // The component's name, put before the text of the errors the data set raises
+  // ("ADODataSet1: Cannot perform this operation on a closed dataset").
+  const QString& Name() const { return name_; }
+  void SetName(const QString& name) { name_ = name; }
 
   void Open();
   // Discards a pending edit; keeps Filter and Filtered. Raises nothing.
@@ -91,6 +97,7 @@ class TDataSet {
   virtual Row Write(const QueryResult& rows, size_t row, const QStringList& columns,
                     const QVariantList& values) = 0;
   void CheckInactive() const;
+  EDatabaseError Error(const QString& text) const;
 
  private:
   void CheckActive() const;
@@ -100,6 +107,7 @@ class TDataSet {
   void Scrolled();
   void Notify();
 
+  QString name_;
   TDataSetState state_ = dsInactive;
   QueryResult rows_;
   std::vector<size_t> view_;

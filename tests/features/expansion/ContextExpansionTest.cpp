@@ -98,12 +98,13 @@ TEST_F(ExpansionTest, ExpandsASearchResultKeepingTheSearchGroup) {
   EXPECT_EQ(Form1->Memo1->Text(), ExpandedText("адрес 102", "за *бором", "адрес 104"));
   EXPECT_EQ(Form1->RichEdit1->Top(), 200);
   EXPECT_EQ(Form1->RichEdit1->Height(), 95);
-  for (TControl* control :
-       std::initializer_list<TControl*>{Form1->DBNavigator1, Form1->Button1, Form1->Button3, Form1->Edit1})
+  for (TControl* control : std::initializer_list<TControl*>{Form1->DBNavigator1, Form1->Button1,
+                                                            Form1->Button3, Form1->Edit1})
     EXPECT_FALSE(control->Visible());
   EXPECT_EQ(Form1->Edit1->Text(), "102");
-  for (TControl* control : std::initializer_list<TControl*>{Form1->Button14, Form1->Button15, Form1->Button16, Form1->Label10,
-                            Form1->Edit7, Form1->SpeedButton1, Form1->Button13})
+  for (TControl* control : std::initializer_list<TControl*>{
+           Form1->Button14, Form1->Button15, Form1->Button16, Form1->Label10, Form1->Edit7,
+           Form1->SpeedButton1, Form1->Button13})
     EXPECT_TRUE(control->Visible());
   EXPECT_EQ(Form1->ADODataSet1->Parameters(), QVariantList{"104"});
 }

@@ -1,5 +1,7 @@
 // The returns from the expanded contexts: to the entry in its letter table, and to the search
 // result re-run from the find dialog's last text.
+#include <QTest>
+
 #include "ExpansionFixture.h"
 #include "data/WorkTitles.h"
 
@@ -158,36 +160,31 @@ TEST_F(ExpansionTest, ReturnToAnEmptyReSearchShowsNothingAndNoError) {
   EXPECT_EQ(Form1->RichEdit1->Text(), "");
 }
 
-// Qt's Tab goes to the next widget of the chain that takes tab focus and is shown and enabled.
-TControl* NextTabStop(TControl* from, std::initializer_list<TControl*> candidates) {
+// The widget Qt's Tab moves to: the next one of the chain that takes tab focus and is shown and
+// enabled.
+QWidget* NextTabStop(TControl* from) {
   const QWidget* window = from->Widget()->window();
   for (QWidget* w = from->Widget()->nextInFocusChain(); w != from->Widget();
-       w = w->nextInFocusChain()) {
-    if (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisibleTo(window) || !w->isEnabled())
-      continue;
-    for (TControl* control : candidates)
-      if (control->Widget() == w) return control;
-    return nullptr;
-  }
+       w = w->nextInFocusChain())
+    if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(window) && w->isEnabled()) return w;
   return nullptr;
 }
 
 TEST_F(ExpansionTest, TabReachesTheWholeWordReturnUnderThePrefixReturn) {
   Search(1, "бор");
-  const auto searchGroup = {Form1->Button14, Form1->Button15, Form1->Button16};
-  EXPECT_EQ(NextTabStop(Form1->Button14, searchGroup), Form1->Button15);
-  EXPECT_EQ(NextTabStop(Form1->Button15, searchGroup), Form1->Button16);
+  EXPECT_EQ(NextTabStop(Form1->Button14), Form1->Button15->Widget());
+  EXPECT_EQ(NextTabStop(Form1->Button15), Form1->Button16->Widget());
 
-  // Space on the covered button presses it; it hides the one in front.
+  // Space presses the covered button, which hides the one in front.
   Form1->Button14->Pressed();
-  Form1->Button15->Pressed();
+  QTest::keyClick(Form1->Button15->Widget(), Qt::Key_Space);
   EXPECT_FALSE(Form1->Button16->Visible());
   EXPECT_EQ(Form1->ADODataSet1->Parameters(), QVariantList{"бор"});
 
   // After the prefix return the covered button is hidden and Tab passes it by.
   Search(1, "бор");
   Form1->Button16->Pressed();
-  EXPECT_EQ(NextTabStop(Form1->Button14, searchGroup), Form1->Button16);
+  EXPECT_EQ(NextTabStop(Form1->Button14), Form1->Button16->Widget());
 }
 
 }  // namespace

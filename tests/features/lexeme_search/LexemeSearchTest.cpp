@@ -258,8 +258,7 @@ TEST_P(MeaningPromptTriggerTest, FirstEntrysNumber) {
   fixture.ClickLetter(2);
   Search(fixture, kWholeWord, "ваза");
   ASSERT_EQ(Form1->DBEdit3->Text(), GetParam().first);
-  EXPECT_EQ(MeaningPromptShown(), GetParam().second);
-  if (!GetParam().second) EXPECT_TRUE(MeaningPromptHidden());
+  EXPECT_EQ(GetParam().second ? MeaningPromptShown() : MeaningPromptHidden(), true);
 }
 
 INSTANTIATE_TEST_SUITE_P(Numbers, MeaningPromptTriggerTest,

@@ -3,10 +3,13 @@
 // handlers' rows to kRows.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+
 #include <functional>
 
 #include "DictionaryFixture.h"
 #include "data/WorkTitles.h"
+#include "dialogs/Unit2.h"
 #include "main_window/Tavrine_unit1.h"
 
 namespace {
@@ -60,12 +63,46 @@ const std::vector<Column>& Columns() {
 
 // One handler's row. Cells, per column: "." unchanged, "S" shown, "H" hidden, "E" text emptied,
 // "F" shown (the rows run in fiction), "T" the title step (the current address lies in a
-// range: shown with the title), "N" unchanged (fiction); "E,T" and the like apply in order.
+// range: shown with the title), "N" unchanged (fiction), "W" text written by the handler itself
+// (checked by its own feature's tests); "E,T" and the like apply in order. A cell of a group may
+// give each member its own cell, separated by "|". `before` brings the window into the state the
+// handler starts from.
 struct Row {
   const char* handler;
   std::function<void(DictionaryFixture&)> run;
   std::vector<const char*> cells;
+  std::function<void(DictionaryFixture&)> before = {};
 };
+
+void ClickLetterB(DictionaryFixture& f) {
+  f.ClickLetter(1);
+}
+
+void ExpandLetterB(DictionaryFixture& f) {
+  f.ClickLetter(1);
+  Form1->Button4->Pressed();
+}
+
+void ExpandSearchResult(DictionaryFixture& f) {
+  f.ClickLetter(1);
+  Form2->Edit1->SetText("бал");
+  Form1->Button14->Pressed();
+}
+
+// Confirms `text` in the find dialog of the lexeme search in `mode`.
+void SearchInMode(DictionaryFixture& f, int mode, const QString& text) {
+  Form1->RadioGroup1->SetItemIndex(mode);
+  f.script.OnShowModal = [text](TForm&) {
+    Form2->Edit1->SetText(text);
+    return mrOk;
+  };
+  Form1->Button2->Pressed();
+}
+
+void PromptOfLetterB(DictionaryFixture& f) {
+  f.ClickLetter(1);
+  SearchInMode(f, 1, "бал");
+}
 
 const std::vector<Row>& Rows() {
   static const std::vector<Row> rows = {
@@ -84,6 +121,50 @@ const std::vector<Row>& Rows() {
       {"ListBox1Click",
        [](DictionaryFixture& f) { f.ClickLetter(1); },
        {".", "S", "T", ".", ".", "S", "H", "H", "H", "H", "H", ".", "E,H"}},
+      {"Button4Click",
+       [](DictionaryFixture&) { Form1->Button4->Pressed(); },
+       {"H", ".", "H,W", "S", "H", ".", ".", ".", ".", ".", ".", "E,S,W", "."},
+       ClickLetterB},
+      {"Button14Click",
+       [](DictionaryFixture&) { Form1->Button14->Pressed(); },
+       {"H", ".", "E,H,W", "H", "H", ".", ".", ".", ".", ".", ".", "E,S,W", "."},
+       ClickLetterB},
+      {"Button1Click",
+       [](DictionaryFixture&) { Form1->Button1->Pressed(); },
+       {"S", ".", "E,F,T", ".", ".", ".", ".", "H", ".", "N", ".", "H", "."},
+       ExpandLetterB},
+      {"Button15Click",
+       [](DictionaryFixture&) { Form1->Button15->Pressed(); },
+       {"S", ".", "F", "H", "S", ".", ".|.|H", ".", ".", ".", ".", "H", "."},
+       ExpandSearchResult},
+      {"Button16Click",
+       [](DictionaryFixture&) { Form1->Button16->Pressed(); },
+       {"S", ".", "E,S", "H", "S", ".", ".|H|.", ".", ".", ".", ".", "H", "."},
+       ExpandSearchResult},
+      {"Button3Click",
+       [](DictionaryFixture&) { Form1->Button3->Pressed(); },
+       {".", "S", "E,F", "H", ".", "H", "H", "H", ".", "N", "H", "E", "."},
+       ClickLetterB},
+      {"Button2ClickAnyPart",
+       [](DictionaryFixture& f) { SearchInMode(f, 0, "б"); },
+       {"S", "H", "E,F,T", "H", "S", ".", "S", "H", ".", "H", "H", ".", "."},
+       ClickLetterB},
+      // The first entry found carries meaning number 1: the prompt is offered.
+      {"Button2ClickWholeWord",
+       [](DictionaryFixture& f) { SearchInMode(f, 1, "бал"); },
+       {"S", "H", "E,F,T", "H", "S", ".", "S", "S", ".", "H", "H", ".", "."},
+       ClickLetterB},
+      {"SpeedButton1Click",
+       [](DictionaryFixture&) {
+         Form1->Edit7->SetText("1");
+         static_cast<QAbstractButton*>(Form1->SpeedButton1->Widget())->click();
+       },
+       {".", ".", "E", ".", ".", ".", ".", ".", ".", ".", ".", ".", "."},
+       PromptOfLetterB},
+      {"Button13Click",
+       [](DictionaryFixture&) { Form1->Button13->Pressed(); },
+       {".", ".", "E", ".", "S", "S", ".", "H", ".", ".", ".", ".", "."},
+       PromptOfLetterB},
   };
   return rows;
 }
@@ -91,14 +172,16 @@ const std::vector<Row>& Rows() {
 struct Expected {
   bool visible;
   QString text;
+  bool textChecked = true;
 };
 
-Expected Apply(const char* cell, Expected state, const QString& title) {
-  for (const QString& step : QString::fromLatin1(cell).split(',')) {
+Expected Apply(const QString& cell, Expected state, const QString& title) {
+  for (const QString& step : cell.split(',')) {
     if (step == "S" || step == "F") state.visible = true;
     if (step == "H") state.visible = false;
     if (step == "E") state.text.clear();
     if (step == "T") state = {true, title};
+    if (step == "W") state.textChecked = false;
   }
   return state;
 }
@@ -113,11 +196,13 @@ TEST_P(HandlerGroupsTest, GroupsAfterTheHandler) {
   fixture.AddTable("bl", {{"АЗ", 2, "*аз", 1}, {"БУКИ", 3, "*буки", 1}});
   fixture.AddTable("blb", {{"БАЛ", 4, "*бал", 1}, {"БОР", 5, "*бор", 1}});
   fixture.AddTable("pisbaz", {{"БРАТ", 12, "*брат", 2}});
+  fixture.AddTable("belzarv", {{"В", 3, "*в", 1}, {"Г", 4, "*г", 1}, {"Д", 5, "*д", 1}});
   fixture.CreateWindows();
   if (row.handler != std::string("FormActivate")) {
     fixture.Activate();
     fixture.ClickFreeArea();
   }
+  if (row.before) row.before(fixture);
   const QString title = *WorkTitleForAddress(3);
 
   for (const Column& column : Columns()) {
@@ -132,10 +217,16 @@ TEST_P(HandlerGroupsTest, GroupsAfterTheHandler) {
 
   for (size_t c = 0; c < Columns().size(); ++c) {
     const Column& column = Columns()[c];
-    const Expected expected = Apply(row.cells[c], {startVisible, "прежний"}, title);
-    for (TControl* control : column.members())
-      EXPECT_EQ(control->Visible(), expected.visible) << row.handler << " / " << column.name;
-    if (column.text) EXPECT_EQ(column.text(), expected.text) << row.handler << " / " << column.name;
+    const std::vector<TControl*> members = column.members();
+    const QStringList memberCells = QString::fromLatin1(row.cells[c]).split('|');
+    for (size_t m = 0; m < members.size(); ++m) {
+      const QString cell = memberCells.size() > 1 ? memberCells[m] : memberCells[0];
+      const Expected expected = Apply(cell, {startVisible, "прежний"}, title);
+      EXPECT_EQ(members[m]->Visible(), expected.visible) << row.handler << " / " << column.name;
+      if (column.text && expected.textChecked) {
+        EXPECT_EQ(column.text(), expected.text) << row.handler << " / " << column.name;
+      }
+    }
   }
 }
 

@@ -139,10 +139,13 @@ TEST(AfterScroll, OccasionsRecNoBofEofAndNavigator) {
       scrolls = 0;
       step.run(f.dataSet);
       EXPECT_EQ(scrolls, step.scrolls);
-      EXPECT_EQ(f.dataSet.RecNo(), step.recNo);
       const std::string bofEof = {f.dataSet.Bof() ? 'B' : '-', f.dataSet.Eof() ? 'E' : '-'};
       if (f.dataSet.Active()) {
+        EXPECT_EQ(f.dataSet.RecNo(), step.recNo);
         EXPECT_EQ(bofEof, step.bof_eof);
+      } else {
+        // A closed data set has no record number to give.
+        EXPECT_THROW(f.dataSet.RecNo(), EDatabaseError);
       }
       std::string nav;
       for (TNavigateBtn b : {nbFirst, nbPrior, nbNext, nbLast})

@@ -142,3 +142,14 @@ TEST(Connection, MissingFileFailsTheOpenAndLeavesTheDataSetClosed) {
   EXPECT_FALSE(d.Active());
   EXPECT_FALSE(c.Connected());
 }
+
+TEST(DataSetErrors, CarryTheComponentsName) {
+  DataFixture f;
+  f.dataSet.SetName(QStringLiteral("ADODataSet1"));
+  try {
+    f.dataSet.First();
+    FAIL() << "First on a closed data set must raise";
+  } catch (const EDatabaseError& e) {
+    EXPECT_EQ(e.Message(), "ADODataSet1: Cannot perform this operation on a closed dataset");
+  }
+}

@@ -2,11 +2,13 @@
 // letter case, hyphens and apostrophes not counted (кое-как sorts as коекак).
 #pragma once
 
-#include <QCollatorSortKey>
 #include <QString>
 
-// A comparable key of one text; keys compare fast, so a sort computes each once.
-QCollatorSortKey JetSortKey(const QString& text);
+#include <string>
+
+// Appends the sort key of a text to `key`: byte strings that compare (as unsigned bytes) in the
+// order of their texts, so a sort computes each key once. Safe to call from several threads.
+void AppendJetSortKey(const QString& text, std::string& key);
 
 // <0, 0 or >0 as `a` sorts before, with or after `b`.
 int JetCompareText(const QString& a, const QString& b);

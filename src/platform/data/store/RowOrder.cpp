@@ -1,21 +1,22 @@
 #include "platform/data/store/RowOrder.h"
 
 #include <algorithm>
-#include <numeric>
 #include <optional>
+#include <string>
+#include <thread>
 
 #include "platform/data/store/DatabaseError.h"
 #include "platform/data/store/JetTextOrder.h"
 
 namespace {
 
-// One cell reduced to what ordering needs; text keys are computed once per cell.
+// One cell reduced to what ordering needs; a text's sort key is computed once.
 struct SortValue {
   enum Kind { Null, Number, Text } kind = Null;
   bool isInteger = false;
   qint64 integer = 0;
   double real = 0;
-  std::optional<QCollatorSortKey> text;
+  std::string key;
 };
 
 SortValue ToSortValue(const QVariant& cell) {
@@ -36,7 +37,7 @@ SortValue ToSortValue(const QVariant& cell) {
     default:
       if (!cell.isNull()) {
         v.kind = SortValue::Text;
-        v.text = JetSortKey(cell.toString());
+        AppendJetSortKey(cell.toString(), v.key);
       }
   }
   return v;
@@ -50,8 +51,37 @@ int Compare(const SortValue& a, const SortValue& b) {
     const double y = b.isInteger ? double(b.integer) : b.real;
     return x < y ? -1 : x > y;
   }
-  if (a.kind == SortValue::Text) return a.text->compare(*b.text);
+  if (a.kind == SortValue::Text) return a.key.compare(b.key);
   return 0;
+}
+
+// The first eight bytes of a text's key, big-endian, so that comparing two of them as numbers
+// orders them as their keys begin; 0 for a null or a number. Keys hold no zero byte, so a text
+// always sorts after a null or a number here too, as it does in Compare.
+quint64 KeyPrefix(const SortValue& v) {
+  quint64 prefix = 0;
+  for (size_t i = 0; i < 8; ++i)
+    prefix = (prefix << 8) | (i < v.key.size() ? static_cast<unsigned char>(v.key[i]) : 0u);
+  return prefix;
+}
+
+// Runs work(begin, end) over [0, count) in slices on the machine's cores; small counts stay on
+// the calling thread.
+template <class Work>
+void ForSlices(size_t count, Work work) {
+  constexpr size_t kMinSlice = 4096;
+  const size_t threads =
+      std::min<size_t>(std::max(1u, std::thread::hardware_concurrency()), count / kMinSlice);
+  if (threads <= 1) {
+    work(size_t{0}, count);
+    return;
+  }
+  std::vector<std::thread> pool;
+  const size_t slice = (count + threads - 1) / threads;
+  for (size_t begin = slice; begin < count; begin += slice)
+    pool.emplace_back(work, begin, std::min(count, begin + slice));
+  work(size_t{0}, std::min(count, slice));
+  for (std::thread& t : pool) t.join();
 }
 
 }  // namespace
@@ -67,33 +97,47 @@ void SortRows(QueryResult& result, const QList<SortTerm>& order) {
       throw EDatabaseError(QStringLiteral("No column %1 to order by").arg(term.column));
     columns.push_back(static_cast<int>(index));
   }
-  // Keys of the first term are needed for every row; later terms only break ties, so their
-  // keys are made on first use.
+
+  // The first term's values are needed for every row and are made up front on all cores; the
+  // later terms only break ties, so theirs are made on first use.
+  struct Item {
+    quint64 prefix;
+    size_t row;
+  };
   const size_t count = result.rows.size();
-  std::vector<std::vector<std::optional<SortValue>>> keys(
-      order.size(), std::vector<std::optional<SortValue>>(count));
-  const auto key = [&](size_t term, size_t row) -> const SortValue& {
-    auto& slot = keys[term][row];
+  std::vector<SortValue> firstValues(count);
+  std::vector<Item> items(count);
+  ForSlices(count, [&](size_t begin, size_t end) {
+    for (size_t row = begin; row < end; ++row) {
+      firstValues[row] = ToSortValue(result.rows[row][columns[0]]);
+      items[row] = {KeyPrefix(firstValues[row]), row};
+    }
+  });
+  std::vector<std::vector<std::optional<SortValue>>> laterValues(
+      order.size() - 1, std::vector<std::optional<SortValue>>(count));
+  const auto value = [&](size_t term, size_t row) -> const SortValue& {
+    if (term == 0) return firstValues[row];
+    auto& slot = laterValues[term - 1][row];
     if (!slot) slot = ToSortValue(result.rows[row][columns[term]]);
     return *slot;
   };
 
-  std::vector<size_t> permutation(count);
-  std::iota(permutation.begin(), permutation.end(), 0);
-  std::stable_sort(permutation.begin(), permutation.end(), [&](size_t a, size_t b) {
+  // Rows that tie on every term keep the order the query returned them in.
+  std::sort(items.begin(), items.end(), [&](const Item& a, const Item& b) {
+    if (a.prefix != b.prefix) return (a.prefix < b.prefix) != order[0].descending;
     for (size_t t = 0; t < columns.size(); ++t) {
-      const int c = Compare(key(t, a), key(t, b));
+      const int c = Compare(value(t, a.row), value(t, b.row));
       if (c != 0) return order[t].descending ? c > 0 : c < 0;
     }
-    return false;
+    return a.row < b.row;
   });
 
   std::vector<Row> rows(count);
-  for (size_t i = 0; i < count; ++i) rows[i] = std::move(result.rows[permutation[i]]);
+  for (size_t i = 0; i < count; ++i) rows[i] = std::move(result.rows[items[i].row]);
   result.rows = std::move(rows);
   if (!result.rowIds.empty()) {
     std::vector<qint64> ids(count);
-    for (size_t i = 0; i < count; ++i) ids[i] = result.rowIds[permutation[i]];
+    for (size_t i = 0; i < count; ++i) ids[i] = result.rowIds[items[i].row];
     result.rowIds = std::move(ids);
   }
 }

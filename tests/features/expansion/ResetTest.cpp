@@ -1,0 +1,84 @@
+// "Сбросить": back to the plain browse of the selected letter from its first entry.
+#include "ExpansionFixture.h"
+
+namespace {
+
+TEST_F(ExpansionTest, ResetLeavesTheSearchForTheLetterTableFromItsFirstEntry) {
+  Search(1, "бор");  // whole word: the meaning-number prompt is offered
+  fixture.PressNavigator(nbNext);
+  Form1->RadioGroup2->SetItemIndex(0);
+  Form1->Memo1->SetVisible(true);
+  Form1->Memo1->SetText("прежний");
+  Form1->Button3->Pressed();
+
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_EQ(Form1->ADODataSet1->CommandText(),
+            "SELECT * FROM blb ORDER BY Word, Number, Meaning, Address");
+  EXPECT_TRUE(Form1->ADODataSet1->Parameters().isEmpty());
+  EXPECT_EQ(Form1->ADODataSet1->RecNo(), 1);
+  EXPECT_EQ(Panel(0), " Запись: 1");
+  // БАЛ carries code 50: its label stands in place of the number.
+  EXPECT_FALSE(Form1->DBEdit3->Visible());
+  EXPECT_TRUE(Form1->Edit2->Visible());
+  EXPECT_EQ(Form1->Edit2->Text(), "фраз.");
+  EXPECT_EQ(ColourRuns(Form1->RichEdit1),
+            (std::vector<ColourRun>{{"бал", kRed}, {" начался", kBlack}}));
+  for (TControl* control : std::initializer_list<TControl*>{
+           Form1->Button24, Form1->Button1, Form1->Button14, Form1->Button15, Form1->Button16,
+           Form1->Label10, Form1->Edit7, Form1->SpeedButton1, Form1->Button13, Form1->ListBox3})
+    EXPECT_FALSE(control->Visible());
+  EXPECT_TRUE(Form1->Button3->Visible());
+  EXPECT_TRUE(Form1->Button4->Visible());
+  EXPECT_EQ(Form1->RadioGroup1->ItemIndex(), -1);
+  EXPECT_EQ(Form1->RadioGroup2->ItemIndex(), -1);
+  EXPECT_EQ(Form1->ListBox1->ItemIndex(), kLetterB);
+  // No title is looked up: the fiction link is shown empty.
+  EXPECT_TRUE(Form1->Edit1->Visible());
+  EXPECT_EQ(Form1->Edit1->Text(), "");
+  EXPECT_TRUE(Form1->Memo1->Visible());
+  EXPECT_EQ(Form1->Memo1->Text(), "");
+}
+
+TEST_F(ExpansionTest, ResetKeepsTheFilterInForce) {
+  Search(1, "бор");
+  Form1->ADODataSet1->SetFilter("Number = 2");
+  Form1->ADODataSet1->SetFiltered(true);
+  Form1->Button3->Pressed();
+
+  EXPECT_TRUE(Form1->ADODataSet1->Filtered());
+  EXPECT_EQ(Form1->ADODataSet1->RecordCount(), 1);
+  EXPECT_EQ(Form1->DBEdit2->Text(), "103");
+  // A plain meaning number shows in its own field.
+  EXPECT_TRUE(Form1->DBEdit3->Visible());
+  EXPECT_EQ(Form1->DBEdit3->Text(), "2");
+  EXPECT_FALSE(Form1->Edit2->Visible());
+}
+
+TEST_F(ExpansionTest, ResetWithoutALetterReopensTheSelectionInForce) {
+  fixture.ClickGenre(2);
+  Form1->ListBox2->SetVisible(true);
+  Form1->RichEdit1->SetText("прежний");
+  Form1->Button3->Pressed();
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_EQ(Form1->ADODataSet1->CommandText(),
+            "SELECT * FROM pisbaz ORDER BY Word, Number, Meaning, Address");
+  EXPECT_EQ(Form1->RichEdit1->Text(), "брат");
+  EXPECT_FALSE(Form1->Edit1->Visible());
+  EXPECT_FALSE(Form1->ListBox2->Visible());
+}
+
+TEST_F(ExpansionTest, ResetOnAMissingTableKeepsThePreviousContextAsStored) {
+  Browse(1);
+  Form1->ListBox1->SetItemIndex(5);  // Е: the database has no ble
+  Form1->Button3->Pressed();
+  ASSERT_EQ(fixture.script.Messages.size(), 1u);
+  EXPECT_EQ(fixture.script.Messages[0].Kind, TMessageKind::Error);
+  EXPECT_FALSE(Form1->ADODataSet1->Active());
+  EXPECT_EQ(Form1->ADODataSet1->CommandText(),
+            "SELECT * FROM ble ORDER BY Word, Number, Meaning, Address");
+  EXPECT_EQ(Form1->RichEdit1->Text(), "*бал начался");
+  EXPECT_EQ(Form1->Edit1->Text(), "");
+  EXPECT_EQ(Form1->Edit2->Text(), "");
+}
+
+}  // namespace
