@@ -123,7 +123,9 @@ void AccessReader::CopyTable(const QString& storedName, sqlite3* db) {
 
   const int columnCount = static_cast<int>(table->num_cols);
   std::vector<ColumnKind> kinds(columnCount);
-  std::vector<std::vector<char>> buffers(columnCount, std::vector<char>(kBindSize));
+  // Left uninitialised: libmdb writes each value and its length before it is read.
+  std::vector<std::unique_ptr<char[]>> buffers;
+  for (int c = 0; c < columnCount; ++c) buffers.emplace_back(new char[kBindSize]);
   std::vector<int> lengths(columnCount, 0);
   QStringList definitions, placeholders;
   for (int c = 0; c < columnCount; ++c) {
@@ -132,7 +134,7 @@ void AccessReader::CopyTable(const QString& storedName, sqlite3* db) {
     definitions.append(QuotedName(QString::fromUtf8(column->name)) + u' ' +
                        QLatin1String(DeclaredType(kinds[c])));
     placeholders.append(QStringLiteral("?"));
-    mdb_bind_column(table.get(), c + 1, buffers[c].data(), &lengths[c]);
+    mdb_bind_column(table.get(), c + 1, buffers[c].get(), &lengths[c]);
   }
   const QString quotedTable = QuotedName(storedName);
   // One transaction: a table that fails half-way leaves no partial copy behind.
@@ -146,7 +148,7 @@ void AccessReader::CopyTable(const QString& storedName, sqlite3* db) {
     while (mdb_fetch_row(table.get())) {
       for (int c = 0; c < columnCount; ++c) {
         QVariant value;
-        const QString text = QString::fromUtf8(buffers[c].data(), lengths[c]);
+        const QString text = QString::fromUtf8(buffers[c].get(), lengths[c]);
         // libmdb gives an empty text for a null; an empty number or text is stored as NULL.
         if (lengths[c] > 0) {
           switch (kinds[c]) {
