@@ -57,15 +57,35 @@ TEST(StartUp, FailedLoadDisablesTheDataControlsSilentlyForTheWholeRun) {
   for (TControl* control : DataControls()) EXPECT_FALSE(control->Enabled());
 }
 
-TEST(StartUp, NoDatabaseFileStartsWithoutMessage) {
-  DictionaryFixture fixture;
-  QFile::remove(fixture.Dir() + "/slovar.mdb");
-  fixture.CreateWindows();
-  fixture.Activate();
-  EXPECT_TRUE(fixture.script.Messages.empty());
-  EXPECT_FALSE(Form1->DBNavigator1->Enabled());
-  fixture.ClickFreeArea();
-  EXPECT_TRUE(Form1->RichEdit1->Text().isEmpty());
+TEST(StartUp, MissingOrUnreadableDatabaseStartsWithoutMessage) {
+  const struct {
+    const char* what;
+    QByteArray content;  // empty name: no file at all
+    bool exists;
+  } cases[] = {
+      {"missing", {}, false},
+      {"empty", {}, true},
+      {"not a database", QByteArray(100, '\x5a'), true},
+  };
+  for (const auto& c : cases) {
+    DictionaryFixture fixture;
+    const QString path = fixture.Dir() + "/slovar.mdb";
+    QFile::remove(path);
+    if (c.exists) {
+      QFile file(path);
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      file.write(c.content);
+    }
+    fixture.CreateWindows();
+    fixture.Activate();
+    EXPECT_TRUE(fixture.script.Messages.empty()) << c.what;
+    EXPECT_FALSE(Form1->DBNavigator1->Enabled()) << c.what;
+    fixture.ClickFreeArea();
+    EXPECT_TRUE(Form1->RichEdit1->Text().isEmpty()) << c.what;
+    // The window stays usable: a letter click reports the failure in a box.
+    fixture.ClickLetter(0);
+    EXPECT_EQ(fixture.script.Messages.size(), 1u) << c.what;
+  }
 }
 
 TEST(StartUp, WindowDefinition) {
