@@ -5,10 +5,6 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
 
-void TStringList::CheckIndex(int index) const {
-  if (index < 0 || index >= Count()) throw EStringListError(ListIndexOutOfBoundsText(index));
-}
-
 void TStringList::Changed() {
   if (!updating_ && OnChange) OnChange(*this);
 }
@@ -27,7 +23,7 @@ void TStringList::SetStrings(int index, const QString& text) {
 
 void TStringList::Insert(int index, const QString& text) {
   if (sorted_) throw EStringListError(QStringLiteral("Operation not allowed on sorted list"));
-  if (index < 0 || index > Count()) throw EStringListError(ListIndexOutOfBoundsText(index));
+  CheckInsertIndex(index);
   items_.insert(index, text);
   Changed();
 }

@@ -34,7 +34,6 @@ class TStringList : public TStrings {
   std::function<void(TStringList&)> OnChange;
 
  private:
-  void CheckIndex(int index) const;
   void Changed();
 
   QStringList items_;

@@ -1,8 +1,17 @@
 #include "platform/rtl/TStrings.h"
 
 #include "platform/rtl/Cp1251.h"
+#include "platform/rtl/Exceptions.h"
 #include "platform/rtl/FileIo.h"
 #include "platform/rtl/SysUtils.h"
+
+void TStrings::CheckIndex(int index) const {
+  if (index < 0 || index >= Count()) throw EStringListError(ListIndexOutOfBoundsText(index));
+}
+
+void TStrings::CheckInsertIndex(int index) const {
+  if (index < 0 || index > Count()) throw EStringListError(ListIndexOutOfBoundsText(index));
+}
 
 QStringList SplitLines(const QString& text) {
   QStringList lines;

@@ -33,6 +33,12 @@ class TStrings {
   void SaveToFile(const QString& fileName) const;
 
   QStringList ToStringList() const;
+
+ protected:
+  // Raise EStringListError "List index out of bounds (%d)" for an index outside the lines (for
+  // an insertion, the count itself is a valid place).
+  void CheckIndex(int index) const;
+  void CheckInsertIndex(int index) const;
 };
 
 // The pieces of a text split at CR LF, lone CR and lone LF; a final break makes no empty piece.

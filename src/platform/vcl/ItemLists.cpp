@@ -4,12 +4,6 @@
 #include <QListWidget>
 #include <QSignalBlocker>
 
-#include "platform/rtl/Exceptions.h"
-
-void TListWidgetItems::CheckIndex(int index) const {
-  if (index < 0 || index >= Count()) throw EStringListError(ListIndexOutOfBoundsText(index));
-}
-
 int TListWidgetItems::Count() const {
   return list_->count();
 }
@@ -25,7 +19,7 @@ void TListWidgetItems::SetStrings(int index, const QString& text) {
 }
 
 void TListWidgetItems::Insert(int index, const QString& text) {
-  if (index < 0 || index > Count()) throw EStringListError(ListIndexOutOfBoundsText(index));
+  CheckInsertIndex(index);
   const QSignalBlocker blocker(list_);
   list_->insertItem(index, text);
 }
@@ -39,10 +33,6 @@ void TListWidgetItems::Delete(int index) {
 void TListWidgetItems::Clear() {
   const QSignalBlocker blocker(list_);
   list_->clear();
-}
-
-void TComboBoxItems::CheckIndex(int index) const {
-  if (index < 0 || index >= Count()) throw EStringListError(ListIndexOutOfBoundsText(index));
 }
 
 int TComboBoxItems::Count() const {
@@ -60,7 +50,7 @@ void TComboBoxItems::SetStrings(int index, const QString& text) {
 }
 
 void TComboBoxItems::Insert(int index, const QString& text) {
-  if (index < 0 || index > Count()) throw EStringListError(ListIndexOutOfBoundsText(index));
+  CheckInsertIndex(index);
   const QSignalBlocker blocker(box_);
   box_->insertItem(index, text);
 }

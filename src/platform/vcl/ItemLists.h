@@ -19,7 +19,6 @@ class TListWidgetItems : public TStrings {
   void Clear() override;
 
  private:
-  void CheckIndex(int index) const;
   QPointer<QListWidget> list_;
 };
 
@@ -34,6 +33,5 @@ class TComboBoxItems : public TStrings {
   void Clear() override;
 
  private:
-  void CheckIndex(int index) const;
   QPointer<QComboBox> box_;
 };

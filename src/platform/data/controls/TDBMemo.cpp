@@ -17,9 +17,8 @@ class TDBMemo::DisplayLineList : public TStrings {
 
   int Count() const override { return static_cast<int>(Lines().size()); }
   QString Strings(int index) const override {
-    const QStringList& lines = Lines();
-    if (index < 0 || index >= lines.size()) throw EStringListError(ListIndexOutOfBoundsText(index));
-    return lines.at(index);
+    CheckIndex(index);
+    return Lines().at(index);
   }
   void SetStrings(int, const QString&) override { ReadOnlyList(); }
   void Insert(int, const QString&) override { ReadOnlyList(); }
