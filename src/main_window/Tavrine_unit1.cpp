@@ -57,7 +57,8 @@ TForm1::~TForm1() {
   DestroyComponents();
 }
 
-// The start-up load: the fiction table, once per run.
+// The start-up load: the fiction table, once per run. A failure is told once, by the error's
+// own text, which names the database file, so that the window does not stay empty unexplained.
 void TForm1::FormActivate(TObject* Sender) {
   try {
     DBMemo1->Clear();
@@ -66,22 +67,42 @@ void TForm1::FormActivate(TObject* Sender) {
     ADODataSet1->Open();
     Edit2->SetVisible(false);
     StatusBar1->Panels()[0].SetText(QStringLiteral("Запись: 1"));
-  } catch (const Exception&) {
+  } catch (const Exception& e) {
     DisableDataControls();
+    Application->ShowException(e);
   }
 }
 
-// Saves a pending edit of the current record, then closes the selection.
+// Saves a pending edit of the current record, then closes the selection. An edit that cannot be
+// saved (a read-only or locked database, a value its column refuses) is reported, and the reader
+// may then close without it; otherwise the window stays open in the edit.
 void TForm1::FormClose(TObject* Sender, TCloseAction& Action) {
-  if (ADODataSet1->State() == dsEdit) ADODataSet1->UpdateBatch();
+  if (ADODataSet1->State() == dsEdit) {
+    try {
+      ADODataSet1->UpdateBatch();
+    } catch (const Exception& e) {
+      Application->ShowException(e);
+      if (QuestionBox(QStringLiteral("Изменения текущей записи не сохранены. Закрыть программу "
+                                     "без сохранения изменений?")) != mrYes) {
+        Action = caNone;
+        return;
+      }
+    }
+  }
   ADODataSet1->Close();
 }
 
+// The data controls stay disabled while the data set has nothing to show, and are enabled again
+// by the next open that succeeds.
 void TForm1::DisableDataControls() {
-  for (TControl* control : std::initializer_list<TControl*>{DBEdit1, DBEdit2, DBEdit3, DBEdit4,
-                                                            DBEdit5, DBEdit6, DBMemo1})
-    control->SetEnabled(false);
-  DBNavigator1->SetEnabled(false);
+  for (TControl* control : DataControls()) control->SetEnabled(false);
+  ADODataSet1->AfterOpen = [this](TDataSet*) {
+    for (TControl* control : DataControls()) control->SetEnabled(true);
+  };
+}
+
+std::vector<TControl*> TForm1::DataControls() const {
+  return {DBEdit1, DBEdit2, DBEdit3, DBEdit4, DBEdit5, DBEdit6, DBMemo1, DBNavigator1};
 }
 
 Genre TForm1::CheckedGenre() const {

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "platform/data/TADOConnection.h"
 #include "platform/data/TADODataSet.h"
@@ -196,6 +197,7 @@ class TForm1 : public TForm {
   void BindEvents();
   // The controls the data set feeds; a failed start-up or genre-switch open disables them.
   void DisableDataControls();
+  std::vector<TControl*> DataControls() const;
 };
 
 extern TForm1* Form1;

@@ -9,10 +9,11 @@
 
 namespace {
 
-// Every table carries these columns in this order; the program also reads them by position.
+// Every table carries these columns in this order; the program also reads them by position. An
+// entry always has its headword.
 const char* const kEntryColumns =
-    "Word TEXT, Address INTEGER, Context TEXT, Number INTEGER, Meaning TEXT, Frequency INTEGER, "
-    "Freq INTEGER";
+    "Word TEXT NOT NULL, Address INTEGER, Context TEXT, Number INTEGER, Meaning TEXT, "
+    "Frequency INTEGER, Freq INTEGER";
 
 struct CloseDatabase {
   void operator()(sqlite3* db) const { sqlite3_close(db); }

@@ -1,9 +1,11 @@
 #include "platform/data/TDataSet.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 #include "platform/data/store/DatabaseError.h"
+#include "platform/rtl/SysUtils.h"
 
 TDataSet::TDataSet() = default;
 TDataSet::~TDataSet() {
@@ -62,6 +64,7 @@ void TDataSet::Open() {
   bof_ = true;
   eof_ = view_.empty();
   Notify();
+  if (AfterOpen) AfterOpen(this);
   if (!view_.empty() && AfterScroll) AfterScroll(this);
 }
 
@@ -221,6 +224,34 @@ void TDataSet::Edit() {
   Notify();
 }
 
+// A typed text becomes a value of its column's type, as a field of that type takes it: an integer
+// column takes a 32-bit whole number, and an empty text clears a number. A text that does not
+// convert, or an empty value in a column that requires one, is refused and nothing is written.
+QVariant TDataSet::StoredValue(int column, const QVariant& value) const {
+  const ColumnInfo info = static_cast<size_t>(column) < rows_.columnInfo.size()
+                              ? rows_.columnInfo[column]
+                              : ColumnInfo{};
+  QVariant stored = value;
+  if (value.typeId() == QMetaType::QString) {
+    const QString text = value.toString();
+    const bool number = info.type == ColumnType::Integer || info.type == ColumnType::Real;
+    if (number && text.isEmpty()) {
+      stored = QVariant();
+    } else if (info.type == ColumnType::Integer) {
+      stored = static_cast<qint64>(StrToInt(text));
+    } else if (info.type == ColumnType::Real) {
+      bool ok = false;
+      const double real = QString(text).replace(u',', u'.').trimmed().toDouble(&ok);
+      if (!ok || !std::isfinite(real))
+        throw EConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(text));
+      stored = real;
+    }
+  }
+  if (info.required && (stored.isNull() || stored.toString().isEmpty()))
+    throw EDatabaseError(QStringLiteral("Field '%1' must have a value").arg(rows_.columns[column]));
+  return stored;
+}
+
 void TDataSet::Post() {
   if (state_ != dsEdit) return;
   const size_t row = view_[current_];
@@ -230,7 +261,7 @@ void TDataSet::Post() {
     for (int c = 0; c < rows_.columns.size(); ++c) {
       if ((*editBuffer_)[c] == rows_.rows[row][c]) continue;
       columns.append(rows_.columns[c]);
-      values.append((*editBuffer_)[c]);
+      values.append(StoredValue(c, (*editBuffer_)[c]));
     }
     if (!columns.isEmpty()) {
       Row stored = Write(rows_, row, columns, values);

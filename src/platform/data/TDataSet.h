@@ -74,11 +74,16 @@ class TDataSet {
   // True when the current selection can be written back to its database.
   bool CanModify() const;
   void Edit();
+  // Writes the edit. Typed text is converted to each column's declared type first; a text that
+  // does not convert raises EConvertError, an empty value in a required column EDatabaseError,
+  // and the record then stays in edit with its stored values untouched.
   void Post();
   void Cancel();
   // Writes a pending edit of the current record.
   void UpdateBatch();
 
+  // Raised by every successful Open, before its AfterScroll.
+  TDataSetNotifyEvent AfterOpen;
   TDataSetNotifyEvent AfterScroll;
 
   void AddObserver(TDataSetObserver* observer);
@@ -103,6 +108,7 @@ class TDataSet {
   void CheckActive() const;
   void CheckBrowseMode();
   std::vector<size_t> FilteredView(const QString& filter) const;
+  QVariant StoredValue(int column, const QVariant& value) const;
   void ApplyView(std::vector<size_t> view);
   void Scrolled();
   void Notify();

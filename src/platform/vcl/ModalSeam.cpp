@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include "platform/vcl/TApplication.h"
+#include "platform/vcl/Types.h"
 
 namespace {
 TModalScript* g_current = nullptr;
@@ -33,4 +35,19 @@ void ShowMessageBox(TMessageKind kind, const QString& title, const QString& text
 
 void ShowMessage(const QString& text) {
   ShowMessageBox(TMessageKind::Message, Application->Title(), text);
+}
+
+int QuestionBox(const QString& text) {
+  if (auto* script = TModalScript::Current()) {
+    script->Messages.push_back({TMessageKind::Question, Application->Title(), text});
+    return script->OnQuestion && script->OnQuestion(text) == mrYes ? mrYes : mrNo;
+  }
+  QMessageBox box(QMessageBox::Question, Application->Title(), text, QMessageBox::NoButton,
+                  QApplication::activeWindow());
+  QPushButton* yes = box.addButton(QStringLiteral("Да"), QMessageBox::YesRole);
+  QPushButton* no = box.addButton(QStringLiteral("Нет"), QMessageBox::NoRole);
+  box.setDefaultButton(no);
+  box.setEscapeButton(no);
+  box.exec();
+  return box.clickedButton() == yes ? mrYes : mrNo;
 }

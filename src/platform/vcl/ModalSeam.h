@@ -11,7 +11,7 @@
 class TForm;
 class TSaveDialog;
 
-enum class TMessageKind { Message, Error };
+enum class TMessageKind { Message, Error, Question };
 
 struct TMessageRecord {
   TMessageKind Kind;
@@ -36,7 +36,9 @@ class TModalScript {
   // Answers the save dialog with a file name, or std::nullopt for cancel. Without a handler
   // every save dialog is cancelled.
   std::function<std::optional<QString>(TSaveDialog&)> OnSaveDialog;
-  // Every message box shown, in order.
+  // Answers a question box with mrYes or mrNo. Without a handler every question is answered No.
+  std::function<int(const QString& text)> OnQuestion;
+  // Every message box shown, in order, question boxes included.
   std::vector<TMessageRecord> Messages;
 
  private:
@@ -48,3 +50,7 @@ void ShowMessageBox(TMessageKind kind, const QString& title, const QString& text
 
 // The platform's message box, titled with the application's title.
 void ShowMessage(const QString& text);
+
+// The platform's question box: the text under the application's title, a question icon and the
+// buttons "Да" and "Нет" (the default); returns mrYes or mrNo, mrNo also when closed otherwise.
+int QuestionBox(const QString& text);

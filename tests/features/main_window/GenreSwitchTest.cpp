@@ -79,7 +79,7 @@ TEST_F(GenreSwitchTest, FilterInForceStaysApplied) {
   EXPECT_EQ(Form1->StatusBar1->Panels()[0].Text(), "Запись: 1");
 }
 
-TEST(GenreSwitchFailure, MissingTableDisablesTheDataControlsWithoutMessage) {
+TEST(GenreSwitchFailure, MissingTableDisablesTheDataControlsWithoutMessageUntilAGoodOpen) {
   DictionaryFixture fixture;
   fixture.AddTable("bl", {{"АЗ", 2, "*аз", 1}});
   fixture.AddTable("pib", {{"БРАТ", 12, "*брат", 2}});
@@ -94,7 +94,7 @@ TEST(GenreSwitchFailure, MissingTableDisablesTheDataControlsWithoutMessage) {
 
   fixture.ClickLetter(1);
   EXPECT_EQ(Form1->DBEdit1->Text(), "БРАТ");
-  EXPECT_FALSE(Form1->DBNavigator1->Enabled());
+  EXPECT_TRUE(Form1->DBNavigator1->Enabled()) << "a good open enables the controls again";
 }
 
 }  // namespace

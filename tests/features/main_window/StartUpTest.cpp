@@ -1,7 +1,11 @@
 // Start-up, the main window's definition, the screen rule and shutdown.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QRandomGenerator>
 
 #include "DictionaryFixture.h"
 #include "dialogs/Unit2.h"
@@ -43,48 +47,96 @@ TEST(StartUp, EmptyFictionTableStillReadsRecordOne) {
   for (TControl* control : DataControls()) EXPECT_TRUE(control->Enabled());
 }
 
-TEST(StartUp, FailedLoadDisablesTheDataControlsSilentlyForTheWholeRun) {
-  DictionaryFixture fixture;  // no bl table
-  fixture.AddTable("blb", {{"БАЛ", 40, "*бал", 1}});
-  fixture.CreateWindows();
-  fixture.Activate();
-  EXPECT_TRUE(fixture.script.Messages.empty());
-  EXPECT_EQ(Form1->StatusBar1->Panels()[0].Text(), "");
-  for (TControl* control : DataControls()) EXPECT_FALSE(control->Enabled());
-
-  fixture.ClickLetter(1);
-  EXPECT_EQ(Form1->DBEdit1->Text(), "БАЛ");
-  for (TControl* control : DataControls()) EXPECT_FALSE(control->Enabled());
+// The reader selects the whole text of a data edit and types over it.
+void TypeOver(TControl* edit, const QString& text) {
+  static_cast<QLineEdit*>(edit->Widget())->selectAll();
+  for (QChar c : text) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(edit->Widget(), &press);
+  }
 }
 
-TEST(StartUp, MissingOrUnreadableDatabaseStartsWithoutMessage) {
+QByteArray FileBytes(const QString& path) {
+  QFile file(path);
+  file.open(QIODevice::ReadOnly);
+  return file.readAll();
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  file.write(bytes);
+}
+
+QByteArray Noise(int size, quint32 seed) {
+  QRandomGenerator generator(seed);
+  QByteArray bytes(size, '\0');
+  for (char& c : bytes) c = static_cast<char>(generator.bounded(256));
+  return bytes;
+}
+
+// A database that cannot serve the start-up load: the reason is told once, in a box naming the
+// file (or the table), the data controls stay disabled, and the next open that succeeds enables
+// them again.
+TEST(StartUp, FailedLoadIsToldOnceAndAGoodOpenEnablesTheControls) {
+  enum Damage { Missing, Empty, RandomBytes, CutSqlite, NoFictionTable, WrongColumns, JetGarbage };
   const struct {
     const char* what;
-    QByteArray content;  // empty name: no file at all
-    bool exists;
+    Damage damage;
+    const char* messagePart;
   } cases[] = {
-      {"missing", {}, false},
-      {"empty", {}, true},
-      {"not a database", QByteArray(100, '\x5a'), true},
+      {"missing", Missing, "slovar.mdb"},
+      {"empty", Empty, "slovar.mdb"},
+      {"random bytes", RandomBytes, "slovar.mdb"},
+      {"cut SQLite", CutSqlite, "slovar.mdb"},
+      {"no bl", NoFictionTable, "'bl'"},
+      {"wrong columns", WrongColumns, "Word"},
+      {"Jet header with garbage", JetGarbage, "slovar.mdb"},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
     DictionaryFixture fixture;
+    fixture.AddTable("blb", {{"БАЛ", 40, "*бал", 1}});
+    for (int i = 0; i < 6; ++i) fixture.AddTable(QStringLiteral("filler%1").arg(i), {});
+    if (c.damage == WrongColumns) fixture.Exec("CREATE TABLE bl (Headword TEXT, Place INTEGER)");
     const QString path = fixture.Dir() + "/slovar.mdb";
-    QFile::remove(path);
-    if (c.exists) {
-      QFile file(path);
-      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-      file.write(c.content);
+    const QByteArray good = FileBytes(path);
+    switch (c.damage) {
+      case Missing:
+        QFile::remove(path);
+        break;
+      case Empty:
+        WriteFile(path, {});
+        break;
+      case RandomBytes:
+        WriteFile(path, Noise(5000, 3));
+        break;
+      case CutSqlite:
+        WriteFile(path, good.left(good.size() / 2));
+        break;
+      case JetGarbage:
+        WriteFile(path,
+                  QByteArray("\0\1\0\0Standard Jet DB\0\1\0\0\0", 24) + Noise(4 * 4096 - 24, 4));
+        break;
+      case NoFictionTable:
+      case WrongColumns:
+        break;
     }
     fixture.CreateWindows();
     fixture.Activate();
-    EXPECT_TRUE(fixture.script.Messages.empty()) << c.what;
-    EXPECT_FALSE(Form1->DBNavigator1->Enabled()) << c.what;
+    ASSERT_EQ(fixture.script.Messages.size(), 1u);
+    const TMessageRecord& box = fixture.script.Messages[0];
+    EXPECT_EQ(box.Kind, TMessageKind::Error);
+    EXPECT_TRUE(box.Text.contains(QString::fromUtf8(c.messagePart))) << box.Text.toStdString();
+    EXPECT_EQ(Form1->StatusBar1->Panels()[0].Text(), "");
+    for (TControl* control : DataControls()) EXPECT_FALSE(control->Enabled());
+
+    WriteFile(path, good);
     fixture.ClickFreeArea();
-    EXPECT_TRUE(Form1->RichEdit1->Text().isEmpty()) << c.what;
-    // The window stays usable: a letter click reports the failure in a box.
-    fixture.ClickLetter(0);
-    EXPECT_EQ(fixture.script.Messages.size(), 1u) << c.what;
+    fixture.ClickLetter(1);
+    EXPECT_EQ(fixture.script.Messages.size(), 1u);
+    EXPECT_EQ(Form1->DBEdit1->Text(), "БАЛ");
+    for (TControl* control : DataControls()) EXPECT_TRUE(control->Enabled());
   }
 }
 
@@ -143,6 +195,56 @@ TEST(Shutdown, ClosingPostsAPendingEditAndOnlyThen) {
 
   Form1->ADODataSet1->Open();
   EXPECT_EQ(Form1->ADODataSet1->FieldByName("Meaning")->AsString(), "новое");
+}
+
+// A pending edit that cannot be saved: the error is shown, then one question; "Нет" keeps the
+// window open in the edit, "Да" closes it without saving. A value the column refuses is treated
+// the same way.
+TEST(Shutdown, AnEditThatCannotBeSavedAsksOnceAndClosesOnYes) {
+  const struct {
+    const char* what;
+    const char* typed;
+    const char* error;
+  } cases[] = {
+      {"read-only database", "новое", "attempt to write a readonly database."},
+      {"refused value", "1abc", "'1abc' is not a valid integer value."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    DictionaryFixture fixture;
+    fixture.AddTable("bl", {{"АЗ", 35, "*аз", 1}});
+    fixture.Exec(
+        "CREATE TRIGGER refuse BEFORE UPDATE OF Meaning ON bl "
+        "BEGIN SELECT RAISE(ABORT, 'attempt to write a readonly database'); END");
+    fixture.CreateWindows();
+    fixture.Activate();
+    fixture.ClickFreeArea();
+    TypeOver(QString::fromUtf8(c.typed) == "1abc" ? Form1->DBEdit3 : Form1->DBEdit4,
+             QString::fromUtf8(c.typed));
+    ASSERT_EQ(Form1->ADODataSet1->State(), dsEdit);
+
+    for (const int answer : {mrNo, mrYes}) {
+      fixture.script.Messages.clear();
+      fixture.script.OnQuestion = [answer](const QString&) { return answer; };
+      TCloseAction action = caHide;
+      Form1->FormClose(Form1, action);
+      ASSERT_EQ(fixture.script.Messages.size(), 2u);
+      EXPECT_EQ(fixture.script.Messages[0].Kind, TMessageKind::Error);
+      EXPECT_EQ(fixture.script.Messages[0].Text, QString::fromUtf8(c.error));
+      EXPECT_EQ(fixture.script.Messages[1].Kind, TMessageKind::Question);
+      EXPECT_TRUE(fixture.script.Messages[1].Text.contains("без сохранения"));
+      if (answer == mrNo) {
+        EXPECT_EQ(action, caNone);
+        EXPECT_EQ(Form1->ADODataSet1->State(), dsEdit);
+      } else {
+        EXPECT_EQ(action, caHide);
+        EXPECT_FALSE(Form1->ADODataSet1->Active());
+      }
+    }
+    Form1->ADODataSet1->Open();
+    EXPECT_EQ(Form1->DBEdit4->Text(), "значение");
+    EXPECT_EQ(Form1->DBEdit3->Text(), "1");
+  }
 }
 
 }  // namespace

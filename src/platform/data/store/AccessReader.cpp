@@ -3,8 +3,13 @@
 #include <mdbtools.h>
 #include <sqlite3.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QFile>
+#include <cstdio>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "platform/data/store/DatabaseError.h"
@@ -66,13 +71,59 @@ double RealValue(QString text) {
   return ok ? value : text.replace(u',', u'.').toDouble();
 }
 
+// libmdb prints warnings and page dumps on the process's standard output and error when a file
+// is damaged. While it works both go to the null device, so the reader never sees that noise on
+// the terminal; the store reports the failure itself.
+class QuietConsole {
+ public:
+  QuietConsole() : lock_(Mutex()) {
+    std::fflush(stdout);
+    std::fflush(stderr);
+    const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (null < 0) return;
+    savedOut_ = ::dup(STDOUT_FILENO);
+    savedErr_ = ::dup(STDERR_FILENO);
+    if (savedOut_ >= 0) ::dup2(null, STDOUT_FILENO);
+    if (savedErr_ >= 0) ::dup2(null, STDERR_FILENO);
+    ::close(null);
+  }
+  ~QuietConsole() {
+    std::fflush(stdout);
+    std::fflush(stderr);
+    if (savedOut_ >= 0) {
+      ::dup2(savedOut_, STDOUT_FILENO);
+      ::close(savedOut_);
+    }
+    if (savedErr_ >= 0) {
+      ::dup2(savedErr_, STDERR_FILENO);
+      ::close(savedErr_);
+    }
+  }
+  QuietConsole(const QuietConsole&) = delete;
+  QuietConsole& operator=(const QuietConsole&) = delete;
+
+ private:
+  static std::mutex& Mutex() {
+    static std::mutex mutex;
+    return mutex;
+  }
+  std::lock_guard<std::mutex> lock_;
+  int savedOut_ = -1;
+  int savedErr_ = -1;
+};
+
+QString DamagedText(const QString& path) {
+  return QStringLiteral("The database file %1 is incomplete or damaged.").arg(path);
+}
+
 struct TableCloser {
   void operator()(MdbTableDef* t) const { mdb_free_tabledef(t); }
 };
 
 }  // namespace
 
-AccessReader::AccessReader(const QString& path) : handle_(new Handle) {
+AccessReader::AccessReader(const QString& path) : handle_(new Handle), path_(path) {
+  const QuietConsole quiet;
   // libmdb hands out text in the charset named by MDBICONV; the store decodes UTF-8.
   qputenv("MDBICONV", "UTF-8");
   const QByteArray fileName = QFile::encodeName(path);
@@ -90,7 +141,7 @@ AccessReader::AccessReader(const QString& path) : handle_(new Handle) {
   if (!handle_->mdb || !mdb_read_catalog(handle_->mdb, MDB_TABLE)) {
     if (handle_->mdb) mdb_close(handle_->mdb);
     delete handle_;
-    throw EDatabaseError(QStringLiteral("The database file cannot be read: %1").arg(path));
+    throw EDatabaseError(DamagedText(path));
   }
   mdb_set_bind_size(handle_->mdb, kBindSize);
   // Yes/No columns arrive as "1" and "0" and are kept as integers.
@@ -103,6 +154,7 @@ AccessReader::AccessReader(const QString& path) : handle_(new Handle) {
 }
 
 AccessReader::~AccessReader() {
+  const QuietConsole quiet;
   mdb_close(handle_->mdb);
   delete handle_;
 }
@@ -114,11 +166,13 @@ QString AccessReader::FindTable(const QString& name) const {
 }
 
 void AccessReader::CopyTable(const QString& storedName, sqlite3* db) {
+  const QuietConsole quiet;
   QByteArray name = storedName.toUtf8();
   std::unique_ptr<MdbTableDef, TableCloser> table(
       mdb_read_table_by_name(handle_->mdb, name.data(), MDB_TABLE));
   if (!table || !mdb_read_columns(table.get()))
-    throw EDatabaseError(QStringLiteral("The table %1 cannot be read").arg(storedName));
+    throw EDatabaseError(
+        QStringLiteral("The table %1 cannot be read: %2").arg(storedName, DamagedText(path_)));
   mdb_rewind_table(table.get());
 
   const int columnCount = static_cast<int>(table->num_cols);

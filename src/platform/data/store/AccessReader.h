@@ -9,7 +9,8 @@ struct sqlite3;
 
 class AccessReader {
  public:
-  // Throws EDatabaseError when libmdb cannot read the file's catalog.
+  // Throws EDatabaseError when libmdb cannot read the file's catalog. libmdb's own warnings never
+  // reach the console.
   explicit AccessReader(const QString& path);
   ~AccessReader();
   AccessReader(const AccessReader&) = delete;
@@ -23,5 +24,6 @@ class AccessReader {
  private:
   struct Handle;
   Handle* handle_;
+  QString path_;
   QStringList tables_;
 };

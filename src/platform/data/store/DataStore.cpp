@@ -15,6 +15,9 @@
 
 namespace {
 
+// How long a query waits for another program's lock on the file before it reports it locked.
+constexpr int kBusyTimeoutMs = 5000;
+
 QString QuotedName(const QString& name) {
   return u'"' + QString(name).replace(u'"', QStringLiteral("\"\"")) + u'"';
 }
@@ -26,6 +29,7 @@ sqlite3* OpenSqlite(const QString& path, int flags) {
     sqlite3_close(db);
     throw EDatabaseError(QStringLiteral("Could not open the database %1: %2").arg(path, reason));
   }
+  sqlite3_busy_timeout(db, kBusyTimeoutMs);
   RegisterJetLike(db);
   return db;
 }
@@ -40,7 +44,7 @@ void CheckFormat(const QString& path, const DatabaseFileInfo& info) {
       throw EDatabaseError(
           QStringLiteral("Unrecognized database format '%1': not an Access or SQLite file.")
               .arg(path));
-    case DatabaseFormat::Truncated:
+    case DatabaseFormat::Damaged:
       throw EDatabaseError(
           QStringLiteral("The database file %1 is incomplete or damaged.").arg(path));
     default:
@@ -64,18 +68,20 @@ std::unique_ptr<DataStore> DataStore::Open(const QString& path, const QString& p
       sqlite3_close(db);
       throw EDatabaseError(QStringLiteral("The database file %1 is damaged: %2").arg(path, reason));
     }
-    return std::unique_ptr<DataStore>(new DataStore(db, nullptr));
+    return std::unique_ptr<DataStore>(new DataStore(db, nullptr, path));
   }
+  // The catalog is read first: a file whose header is followed by garbage is damaged, and its
+  // password area holds no password worth comparing.
+  auto reader = std::make_unique<AccessReader>(path);
   // Like the Jet engine: a file with a password opens only with that password.
   if (!info.storedPassword.isEmpty() && info.storedPassword != password)
     throw EDatabaseError(QStringLiteral("Not a valid password for the database %1.").arg(path));
-  auto reader = std::make_unique<AccessReader>(path);
   sqlite3* db = OpenSqlite(QStringLiteral(":memory:"), SQLITE_OPEN_READWRITE | SQLITE_OPEN_MEMORY);
-  return std::unique_ptr<DataStore>(new DataStore(db, std::move(reader)));
+  return std::unique_ptr<DataStore>(new DataStore(db, std::move(reader), path));
 }
 
-DataStore::DataStore(sqlite3* db, std::unique_ptr<AccessReader> access)
-    : db_(db), access_(std::move(access)) {}
+DataStore::DataStore(sqlite3* db, std::unique_ptr<AccessReader> access, const QString& path)
+    : db_(db), access_(std::move(access)), path_(path) {}
 
 DataStore::~DataStore() {
   sqlite3_close(db_);
@@ -96,7 +102,12 @@ void DataStore::Prepare(const QString& sql) {
     if (rc == SQLITE_OK) return;
     const auto match = missingTable.match(error);
     const QString stored = match.hasMatch() && access_ ? access_->FindTable(match.captured(1)) : "";
-    if (stored.isEmpty()) throw EDatabaseError(error);
+    if (stored.isEmpty() && match.hasMatch())
+      throw EDatabaseError(
+          QStringLiteral("Cannot find the table or query '%1' in the database file '%2'.")
+              .arg(match.captured(1), path_));
+    if (stored.isEmpty())
+      throw EDatabaseError(QStringLiteral("%1 (database file '%2')").arg(error, path_));
     access_->CopyTable(stored, db_);
   }
 }
@@ -119,8 +130,10 @@ QueryResult DataStore::Select(const QString& sql, const QVariantList& parameters
 
   QueryResult result;
   const int first = writable ? 1 : 0;
-  for (int c = first; c < statement.ColumnCount(); ++c)
+  for (int c = first; c < statement.ColumnCount(); ++c) {
     result.columns.append(statement.ColumnName(c));
+    if (writable) result.columnInfo.push_back(statement.DeclaredColumn(c));
+  }
   if (writable) result.table = text.singleTable;
   while (statement.Step()) {
     Row row;

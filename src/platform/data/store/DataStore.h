@@ -15,7 +15,8 @@ class AccessReader;
 class DataStore {
  public:
   // Throws EDatabaseError with a message naming the file when it is missing, unreadable, not a
-  // database, cut short, or an Access file whose password differs from `password`.
+  // database, damaged or cut short, or an Access file whose password differs from `password`.
+  // Another program's lock on an SQLite file is waited for a few seconds before it fails.
   static std::unique_ptr<DataStore> Open(const QString& path, const QString& password);
   ~DataStore();
 
@@ -30,9 +31,10 @@ class DataStore {
                 const QVariantList& values);
 
  private:
-  DataStore(sqlite3* db, std::unique_ptr<AccessReader> access);
+  DataStore(sqlite3* db, std::unique_ptr<AccessReader> access, const QString& path);
   void Prepare(const QString& sql);
 
   sqlite3* db_;
   std::unique_ptr<AccessReader> access_;
+  QString path_;
 };

@@ -8,10 +8,20 @@
 
 using Row = QList<QVariant>;
 
+// What the database declares about a column of one table: the kind of value it holds (from its
+// declared type, by SQLite's affinity rules) and whether it refuses an empty value (NOT NULL).
+enum class ColumnType { Any, Integer, Real, Text };
+struct ColumnInfo {
+  ColumnType type = ColumnType::Any;
+  bool required = false;
+};
+
 struct QueryResult {
   QStringList columns;
   std::vector<Row> rows;
   // Set when the rows come from one table of a writable store: where to write each row back.
   QString table;
   std::vector<qint64> rowIds;
+  // With `table`: one entry per column.
+  std::vector<ColumnInfo> columnInfo;
 };

@@ -84,7 +84,12 @@ bool SqliteStatement::Step() {
   const int rc = sqlite3_step(statement_);
   if (rc == SQLITE_ROW) return true;
   if (rc == SQLITE_DONE) return false;
-  throw EDatabaseError(QString::fromUtf8(sqlite3_errmsg(db_)));
+  const QString reason = QString::fromUtf8(sqlite3_errmsg(db_));
+  // Damage found while reading is told with the file it was found in.
+  const QString file = QString::fromUtf8(sqlite3_db_filename(db_, "main"));
+  if (!file.isEmpty() && ((rc & 0xFF) == SQLITE_CORRUPT || (rc & 0xFF) == SQLITE_NOTADB))
+    throw EDatabaseError(QStringLiteral("The database file %1 is damaged: %2").arg(file, reason));
+  throw EDatabaseError(reason);
 }
 
 void SqliteStatement::Reset() {
@@ -116,4 +121,38 @@ QVariant SqliteStatement::Value(int column) const {
       return QVariant(QString::fromUtf8(text, sqlite3_column_bytes(statement_, column)));
     }
   }
+}
+
+namespace {
+
+// SQLite's rules for the affinity of a declared type, in their order.
+ColumnType TypeOfDeclaration(const QString& declared) {
+  const QString type = declared.toUpper();
+  if (type.contains(QLatin1String("INT"))) return ColumnType::Integer;
+  if (type.contains(QLatin1String("CHAR")) || type.contains(QLatin1String("CLOB")) ||
+      type.contains(QLatin1String("TEXT")))
+    return ColumnType::Text;
+  if (type.isEmpty() || type.contains(QLatin1String("BLOB"))) return ColumnType::Any;
+  if (type.contains(QLatin1String("REAL")) || type.contains(QLatin1String("FLOA")) ||
+      type.contains(QLatin1String("DOUB")))
+    return ColumnType::Real;
+  return ColumnType::Any;
+}
+
+}  // namespace
+
+ColumnInfo SqliteStatement::DeclaredColumn(int column) const {
+  ColumnInfo info;
+  const char* database = sqlite3_column_database_name(statement_, column);
+  const char* table = sqlite3_column_table_name(statement_, column);
+  const char* origin = sqlite3_column_origin_name(statement_, column);
+  if (!database || !table || !origin) return info;
+  const char* declared = nullptr;
+  int notNull = 0;
+  if (sqlite3_table_column_metadata(db_, database, table, origin, &declared, nullptr, &notNull,
+                                    nullptr, nullptr) != SQLITE_OK)
+    return info;
+  info.type = TypeOfDeclaration(QString::fromUtf8(declared ? declared : ""));
+  info.required = notNull != 0;
+  return info;
 }

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QVariant>
 
+#include "platform/data/store/QueryResult.h"
+
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -31,6 +33,8 @@ class SqliteStatement {
   int ColumnCount() const;
   QString ColumnName(int column) const;
   QVariant Value(int column) const;
+  // The declaration of the table column a result column comes from; Any for an expression.
+  ColumnInfo DeclaredColumn(int column) const;
 
  private:
   sqlite3* db_;

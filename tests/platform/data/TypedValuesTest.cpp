@@ -1,0 +1,97 @@
+// Typed text is written as a value of its column's declared type; a text the column cannot take is
+// refused and the stored record stays as it was.
+#include <gtest/gtest.h>
+
+#include "platform/data/DataFixture.h"
+#include "platform/data/store/DatabaseError.h"
+#include "platform/rtl/Exceptions.h"
+
+namespace {
+
+enum class Outcome { Stored, ConversionRefused, RequiredRefused };
+
+struct TypedCase {
+  const char* column;
+  const char* typed;
+  Outcome outcome;
+  QVariant stored;      // what the file holds afterwards when stored
+  const char* message;  // the refusal's text
+};
+
+QVariant StoredIn(DataFixture& f, const QString& column) {
+  f.OpenQuery(QStringLiteral("SELECT * FROM typed"));
+  return f.dataSet.FieldByName(column)->Value();
+}
+
+}  // namespace
+
+TEST(TypedValues, EachColumnTypeTakesOnlyItsOwnValues) {
+  const TypedCase cases[] = {
+      {"Address", "12", Outcome::Stored, qint64(12), ""},
+      {"Address", " -2147483648", Outcome::Stored, qint64(-2147483648LL), ""},
+      {"Address", "$1A", Outcome::Stored, qint64(26), ""},
+      {"Address", "", Outcome::Stored, QVariant(), ""},
+      {"Address", "1abc", Outcome::ConversionRefused, {}, "'1abc' is not a valid integer value"},
+      {"Address",
+       "99999999999999999999",
+       Outcome::ConversionRefused,
+       {},
+       "'99999999999999999999' is not a valid integer value"},
+      {"Address",
+       "2147483648",
+       Outcome::ConversionRefused,
+       {},
+       "'2147483648' is not a valid integer value"},
+      {"Address", "1.5", Outcome::ConversionRefused, {}, "'1.5' is not a valid integer value"},
+      {"Weight", "2,5", Outcome::Stored, 2.5, ""},
+      {"Weight", "1e3", Outcome::Stored, 1000.0, ""},
+      {"Weight",
+       "тяжёлый",
+       Outcome::ConversionRefused,
+       {},
+       "'тяжёлый' is not a valid floating point value"},
+      {"Weight",
+       "1e999",
+       Outcome::ConversionRefused,
+       {},
+       "'1e999' is not a valid floating point value"},
+      {"Meaning", "12abc", Outcome::Stored, QStringLiteral("12abc"), ""},
+      {"Meaning", "", Outcome::Stored, QStringLiteral(""), ""},
+      {"Word", "БЫЛЬ", Outcome::Stored, QStringLiteral("БЫЛЬ"), ""},
+      {"Word", "", Outcome::RequiredRefused, {}, "Field 'Word' must have a value"},
+  };
+  for (const TypedCase& c : cases) {
+    const QString column = QString::fromLatin1(c.column);
+    const QString typed = QString::fromUtf8(c.typed);
+    SCOPED_TRACE(QStringLiteral("%1 <- '%2'").arg(column, typed).toStdString());
+    DataFixture f;
+    f.db.Exec(
+        QStringLiteral("CREATE TABLE typed (Word TEXT NOT NULL, Address INTEGER, "
+                       "Weight REAL, Meaning TEXT)"));
+    f.db.Exec(QStringLiteral("INSERT INTO typed VALUES ('АЗ', 7, 0.5, 'буква')"));
+    const QVariant before = StoredIn(f, column);
+
+    f.dataSet.Edit();
+    f.dataSet.FieldByName(column)->SetAsString(typed);
+    try {
+      f.dataSet.Post();
+      EXPECT_EQ(c.outcome, Outcome::Stored);
+      EXPECT_EQ(f.dataSet.State(), dsBrowse);
+      const QVariant stored = StoredIn(f, column);
+      EXPECT_EQ(stored, c.stored);
+      EXPECT_EQ(stored.isNull(), c.stored.isNull());
+    } catch (const EConvertError& e) {
+      EXPECT_EQ(c.outcome, Outcome::ConversionRefused);
+      EXPECT_EQ(e.Message(), QString::fromUtf8(c.message));
+    } catch (const EDatabaseError& e) {
+      EXPECT_EQ(c.outcome, Outcome::RequiredRefused);
+      EXPECT_EQ(e.Message(), QString::fromUtf8(c.message));
+    }
+    if (c.outcome == Outcome::Stored) continue;
+    // Refused: the edit stands with the reader's text, and the file keeps the stored value.
+    EXPECT_EQ(f.dataSet.State(), dsEdit);
+    EXPECT_EQ(f.dataSet.FieldByName(column)->AsString(), typed);
+    EXPECT_THROW(f.dataSet.Next(), Exception) << "a move posts, and is refused the same way";
+    EXPECT_EQ(StoredIn(f, column), before);
+  }
+}
