@@ -230,7 +230,8 @@ TEST(Shutdown, AnEditThatCannotBeSavedAsksOnceAndClosesOnYes) {
       Form1->FormClose(Form1, action);
       ASSERT_EQ(fixture.script.Messages.size(), 2u);
       EXPECT_EQ(fixture.script.Messages[0].Kind, TMessageKind::Error);
-      EXPECT_EQ(fixture.script.Messages[0].Text, QString::fromUtf8(c.error));
+      EXPECT_TRUE(fixture.script.Messages[0].Text.endsWith(QString::fromUtf8(c.error)))
+          << fixture.script.Messages[0].Text.toStdString();
       EXPECT_EQ(fixture.script.Messages[1].Kind, TMessageKind::Question);
       EXPECT_TRUE(fixture.script.Messages[1].Text.contains("без сохранения"));
       if (answer == mrNo) {

@@ -156,7 +156,12 @@ Row DataStore::UpdateRow(const QString& table, qint64 rowId, const QStringList& 
                                   .arg(QuotedName(table), assignments.join(QStringLiteral(", "))));
   for (int i = 0; i < values.size(); ++i) update.Bind(i + 1, values[i]);
   update.Bind(static_cast<int>(values.size()) + 1, rowId);
-  update.Step();
+  try {
+    update.Step();
+  } catch (const EDatabaseError& e) {
+    throw EDatabaseError(QStringLiteral("The record cannot be saved in the database file %1: %2")
+                             .arg(path_, e.Message()));
+  }
 
   SqliteStatement read(db_,
                        QStringLiteral("SELECT * FROM %1 WHERE rowid = ?").arg(QuotedName(table)));
