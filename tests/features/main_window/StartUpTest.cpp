@@ -85,13 +85,13 @@ TEST(StartUp, FailedLoadIsToldOnceAndAGoodOpenEnablesTheControls) {
     Damage damage;
     const char* messagePart;
   } cases[] = {
-      {"missing", Missing, "slovar.mdb"},
-      {"empty", Empty, "slovar.mdb"},
-      {"random bytes", RandomBytes, "slovar.mdb"},
-      {"cut SQLite", CutSqlite, "slovar.mdb"},
-      {"no bl", NoFictionTable, "'bl'"},
+      {"missing", Missing, "Could not find file '"},
+      {"empty", Empty, "slovar.mdb': not an Access or SQLite file"},
+      {"random bytes", RandomBytes, "slovar.mdb': not an Access or SQLite file"},
+      {"cut SQLite", CutSqlite, "slovar.mdb is incomplete or damaged"},
+      {"no bl", NoFictionTable, "table or query 'bl' in the database file '"},
       {"wrong columns", WrongColumns, "Word"},
-      {"Jet header with garbage", JetGarbage, "slovar.mdb"},
+      {"Jet header with garbage", JetGarbage, "slovar.mdb is incomplete or damaged"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
