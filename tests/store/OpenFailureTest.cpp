@@ -1,5 +1,6 @@
 // A database file that cannot serve fails the open with a clear message, never a crash.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <QFile>
@@ -12,6 +13,7 @@
 
 #include "platform/data/store/DataStore.h"
 #include "platform/data/store/DatabaseError.h"
+#include "platform/data/store/MdbProcess.h"
 #include "store/EntryDatabase.h"
 #include "store/JetFixtures.h"
 
@@ -164,4 +166,28 @@ TEST(StoreOpen, ABriefLockIsWaitedFor) {
   release.join();
   ASSERT_EQ(result.rows.size(), 1u);
   EXPECT_EQ(result.rows[0][0].toString(), QStringLiteral("кит"));
+}
+
+// libmdb can loop for ever on a damaged file (one changed byte in a property block of nwind.mdb
+// is enough). Its child process is stopped when it stays silent too long, the file is reported
+// damaged, and the next request starts a new child. A stopped child stands in for the loop here.
+TEST(StoreOpen, AReaderThatFallsSilentIsStoppedAndReplaced) {
+  REQUIRE_JET_FIXTURE(jet3, "nwind.mdb");
+  auto store = DataStore::Open(jet3, QString());
+  QFile children(QStringLiteral("/proc/self/task/%1/children").arg(::gettid()));
+  ASSERT_TRUE(children.open(QIODevice::ReadOnly));
+  const QList<QByteArray> pids = children.readAll().trimmed().split(' ');
+  ASSERT_FALSE(pids.isEmpty());
+  ::kill(pids.last().toInt(), SIGSTOP);
+
+  MdbProcess::SetSilenceLimit(std::chrono::milliseconds(300));
+  try {
+    store->Select(QStringLiteral("SELECT * FROM Customers"));
+    ADD_FAILURE() << "a silent reader answered";
+  } catch (const EDatabaseError& e) {
+    EXPECT_TRUE(e.Message().contains(QStringLiteral("is incomplete or damaged")))
+        << e.Message().toStdString();
+  }
+  MdbProcess::SetSilenceLimit(std::chrono::seconds(5));
+  EXPECT_EQ(store->Select(QStringLiteral("SELECT * FROM Customers")).rows.size(), 91u);
 }

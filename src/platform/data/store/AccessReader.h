@@ -1,16 +1,17 @@
 // Reads the tables of an Access (Jet 3 / Jet 4) file through libmdb and copies one table at a
-// time into an SQLite database, keeping each column's kind (integers stay integers).
+// time into an SQLite database, keeping each column's kind (integers stay integers). libmdb runs
+// in a child process (MdbProcess), so a damaged file cannot hang, crash or clutter the program.
 #pragma once
 
 #include <QString>
-#include <QStringList>
+#include <memory>
 
 struct sqlite3;
+class MdbProcess;
 
 class AccessReader {
  public:
-  // Throws EDatabaseError when libmdb cannot read the file's catalog. libmdb's own warnings never
-  // reach the console.
+  // Throws EDatabaseError when libmdb cannot read the file's catalog.
   explicit AccessReader(const QString& path);
   ~AccessReader();
   AccessReader(const AccessReader&) = delete;
@@ -22,8 +23,5 @@ class AccessReader {
   void CopyTable(const QString& storedName, sqlite3* db);
 
  private:
-  struct Handle;
-  Handle* handle_;
-  QString path_;
-  QStringList tables_;
+  std::unique_ptr<MdbProcess> mdb_;
 };
