@@ -121,6 +121,7 @@ class TForm1 : public TForm {
 
   // Record navigation and status.
   void ADODataSet1AfterScroll(TDataSet* DataSet);
+  void ADODataSet1AfterOpen(TDataSet* DataSet);
   void DBNavigator1Click(TObject* Sender, TNavigateBtn Button);
   void FormClick(TObject* Sender);
 
