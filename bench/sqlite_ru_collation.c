@@ -34,9 +34,6 @@ static void CloseCollator(void* collator) {
   ucol_close((UCollator*)collator);
 }
 
-#ifdef _WIN32
-__declspec(dllexport)
-#endif
 int sqlite3_extension_init(sqlite3* db, char** error, const sqlite3_api_routines* api) {
   SQLITE_EXTENSION_INIT2(api);
   UErrorCode status = U_ZERO_ERROR;
