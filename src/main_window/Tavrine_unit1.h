@@ -183,6 +183,9 @@ class TForm1 : public TForm {
   void WorkTitleByAddress();
   void RenderContextFull(bool QuoteInBlack);
   void RenderContextBasic();
+  // After a reopen or refilter: the new current record's number form, usage mark, title (fiction)
+  // and context, or an empty display and " Новая запись" when the view holds no record.
+  void ShowReopenedEntry();
 
   // The genre whose button is checked (exactly one is).
   Genre CheckedGenre() const;
