@@ -66,7 +66,8 @@ void TForm1::FormActivate(TObject* Sender) {
     ADODataSet1->SetCommandText(WholeGenreQuery(QStringLiteral("bl")));
     ADODataSet1->Open();
     Edit2->SetVisible(false);
-    StatusBar1->Panels()[0].SetText(QStringLiteral("Запись: 1"));
+    // An empty table has no record 1: the open has already said " Новая запись".
+    if (ADODataSet1->RecNo() != -1) StatusBar1->Panels()[0].SetText(QStringLiteral("Запись: 1"));
   } catch (const Exception& e) {
     DisableDataControls();
     Application->ShowException(e);
@@ -92,13 +93,10 @@ void TForm1::FormClose(TObject* Sender, TCloseAction& Action) {
   ADODataSet1->Close();
 }
 
-// The data controls stay disabled while the data set has nothing to show, and are enabled again
-// by the next open that succeeds.
+// The data controls stay disabled while the data set has nothing to show; the next open that
+// succeeds enables them again (ADODataSet1AfterOpen).
 void TForm1::DisableDataControls() {
   for (TControl* control : DataControls()) control->SetEnabled(false);
-  ADODataSet1->AfterOpen = [this](TDataSet*) {
-    for (TControl* control : DataControls()) control->SetEnabled(true);
-  };
 }
 
 std::vector<TControl*> TForm1::DataControls() const {

@@ -16,6 +16,7 @@
 #include "platform/data/store/MdbProcess.h"
 #include "store/EntryDatabase.h"
 #include "store/JetFixtures.h"
+#include "support/SettingsPassword.h"
 
 namespace {
 
@@ -29,12 +30,11 @@ QString Write(const QTemporaryDir& dir, const QByteArray& bytes) {
 
 void ExpectOpenFails(const QString& path, const QString& messagePart) {
   try {
-    DataStore::Open(path, QStringLiteral("qumdev3648"))
-        ->Select(QStringLiteral("SELECT * FROM blea"));
+    DataStore::Open(path, SettingsDatabasePassword())->Select(QStringLiteral("SELECT * FROM blea"));
     FAIL() << "opened " << path.toStdString();
   } catch (const EDatabaseError& e) {
     EXPECT_TRUE(e.Message().contains(messagePart)) << e.Message().toStdString();
-    EXPECT_FALSE(e.Message().contains(QStringLiteral("qumdev3648")));
+    EXPECT_FALSE(e.Message().contains(SettingsDatabasePassword()));
   }
 }
 

@@ -82,9 +82,9 @@ class TDataSet {
   // Writes a pending edit of the current record.
   void UpdateBatch();
 
-  // Raised by every successful Open, before its AfterScroll.
-  TDataSetNotifyEvent AfterOpen;
   TDataSetNotifyEvent AfterScroll;
+  // Raised by every successful Open, an empty one included, before its AfterScroll.
+  TDataSetNotifyEvent AfterOpen;
 
   void AddObserver(TDataSetObserver* observer);
   void RemoveObserver(TDataSetObserver* observer);
