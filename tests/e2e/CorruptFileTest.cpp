@@ -174,7 +174,7 @@ QTemporaryDir* CorruptFileTest::sampleDir_ = nullptr;
 // that names the file or what is wrong; a refused open is never taken for a password mismatch.
 TEST_F(CorruptFileTest, TheStoreAnswersOrRefusesEveryDamagedCopy) {
   const std::vector<Source> sources = Sources(sampleDir_->path());
-  if (sources.size() < 3 && !qEnvironmentVariableIsEmpty("CI"))
+  if (sources.size() < 3 && UnderContinuousIntegration())
     FAIL() << "the Access fixtures must be present under CI: set TAVRINE_SHARED_FIXTURES";
   HangWatch watch;
   QTemporaryDir dir;
