@@ -7,11 +7,6 @@ void TForm1::Button23Click(TObject* Sender) {}
 void TForm1::Button6Click(TObject* Sender) {}
 void TForm1::Button27Click(TObject* Sender) {}
 
-void TForm1::ListBox2Click(TObject* Sender) {}
-void TForm1::Button22Click(TObject* Sender) {}
-void TForm1::Button17Click(TObject* Sender) {}
-void TForm1::Button18Click(TObject* Sender) {}
-
 void TForm1::Edit1Click(TObject* Sender) {}
 void TForm1::Edit1DblClick(TObject* Sender) {}
 void TForm1::N2Click(TObject* Sender) {}
