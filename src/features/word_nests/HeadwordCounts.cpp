@@ -73,6 +73,8 @@ void TForm1::Button17Click(TObject* Sender) {
   HeadwordListCount.reset();
   const int current = ADODataSet1->Active() ? ADODataSet1->RecNo() : -1;
   TStringList headwords;
+  // The walk moves the record, not the display: the data-aware controls are told once, after it.
+  TDataSetControlsGuard still(*ADODataSet1);
   ADODataSet1->First();
   while (!ADODataSet1->Eof()) {
     headwords.Add(ADODataSet1->Fields(0)->AsString());

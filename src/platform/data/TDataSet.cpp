@@ -282,7 +282,18 @@ void TDataSet::Scrolled() {
   if (AfterScroll) AfterScroll(this);
 }
 
+void TDataSet::EnableControls() {
+  if (controlsDisabled_ == 0 || --controlsDisabled_ > 0) return;
+  if (!changedWhileDisabled_) return;
+  changedWhileDisabled_ = false;
+  Notify();
+}
+
 void TDataSet::Notify() {
+  if (controlsDisabled_ > 0) {
+    changedWhileDisabled_ = true;
+    return;
+  }
   const auto observers = observers_;
   for (TDataSetObserver* observer : observers) observer->DataSetChanged();
 }

@@ -81,6 +81,12 @@ class TDataSet {
 
   TDataSetNotifyEvent AfterScroll;
 
+  // While disabled (calls nest), moves and changes are not told to the observers (the
+  // data-aware controls); the last enable tells them once if anything changed. AfterScroll
+  // still runs at every move.
+  void DisableControls() { ++controlsDisabled_; }
+  void EnableControls();
+
   void AddObserver(TDataSetObserver* observer);
   void RemoveObserver(TDataSetObserver* observer);
 
@@ -120,4 +126,20 @@ class TDataSet {
   std::optional<Row> editBuffer_;
   bool modified_ = false;
   std::vector<TDataSetObserver*> observers_;
+  int controlsDisabled_ = 0;
+  bool changedWhileDisabled_ = false;
+};
+
+// Keeps the data-aware controls of a data set still for a scope.
+class TDataSetControlsGuard {
+ public:
+  explicit TDataSetControlsGuard(TDataSet& dataSet) : dataSet_(dataSet) {
+    dataSet_.DisableControls();
+  }
+  ~TDataSetControlsGuard() { dataSet_.EnableControls(); }
+  TDataSetControlsGuard(const TDataSetControlsGuard&) = delete;
+  TDataSetControlsGuard& operator=(const TDataSetControlsGuard&) = delete;
+
+ private:
+  TDataSet& dataSet_;
 };

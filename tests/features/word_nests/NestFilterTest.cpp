@@ -79,22 +79,20 @@ class NestFilterTest : public ::testing::Test {
     const QString paren = Parenthesised(nests.parenthesised);
     // Addresses 2..4 lie in the first title range, 40000 in none. The table's order is the
     // selection's order: by Word, then Number.
-    fixture.AddTable(
-        "bl",
-        {
-            {"АЗ", 2, "*аз и _б", 57},  // carries a usage mark
-            {head, 3, "*голое слово", 1},
-            {head + "1", 40000, "*первое вне заглавий", 1},
-            {head + "1", 3, "*первое, второе", 2},
-            {head + "2", 4, "*второе", 1},
-            {head + "3", 4, "*третье", 1},
-            {Repeated(nests.repeated), 2, "*повтор", 1},
-            {Hyphenated(nests.hyphenated), 2, "*через дефис", 1},
-            {paren, 2, "*скобки", 1},
-            {paren.section('(', 0, 0), 2, "*без скобок", 1},
-            {WithYo(nests.withYo), 2, "*с ё", 1},
-            {WithoutYo(WithYo(nests.withYo)), 2, "*с е", 1},
-        });
+    fixture.AddTable("bl", {
+                               {"АЗ", 2, "*аз и _б", 57},  // carries a usage mark
+                               {head, 3, "*голое слово", 1},
+                               {head + "1", 40000, "*первое вне заглавий", 1},
+                               {head + "1", 3, "*первое, второе", 2},
+                               {head + "2", 4, "*второе", 1},
+                               {head + "3", 4, "*третье", 1},
+                               {Repeated(nests.repeated), 2, "*повтор", 1},
+                               {Hyphenated(nests.hyphenated), 2, "*через дефис", 1},
+                               {paren, 2, "*скобки", 1},
+                               {paren.section('(', 0, 0), 2, "*без скобок", 1},
+                               {WithYo(nests.withYo), 2, "*с ё", 1},
+                               {WithoutYo(WithYo(nests.withYo)), 2, "*с е", 1},
+                           });
     OpenNestView(fixture);
   }
 

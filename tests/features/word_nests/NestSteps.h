@@ -20,9 +20,9 @@ inline void OpenNestView(DictionaryFixture& fixture) {
   fixture.ClickFreeArea();
   Form1->ADODataSet1->SetFiltered(false);
   Form1->Edit1->Clear();
-  for (TControl* control : std::initializer_list<TControl*>{Form1->Button6, Form1->Button27, Form1->Button3, Form1->Button18,
-                            Form1->Button17, Form1->Button22, Form1->Label8, Form1->Button23,
-                            Form1->ListBox2})
+  for (TControl* control : std::initializer_list<TControl*>{
+           Form1->Button6, Form1->Button27, Form1->Button3, Form1->Button18, Form1->Button17,
+           Form1->Button22, Form1->Label8, Form1->Button23, Form1->ListBox2})
     control->SetVisible(true);
 }
 
