@@ -108,10 +108,9 @@ void BM_LargestNestClickOnFictionCorpus(benchmark::State& state) {
 int BusiestNest() {
   QHash<QString, int> entries;
   TDataSet& dataSet = *Form1->ADODataSet1;
-  {
-    TDataSetControlsGuard still(dataSet);
-    for (dataSet.First(); !dataSet.Eof(); dataSet.Next()) ++entries[dataSet.Fields(0)->AsString()];
-  }
+  dataSet.DisableControls();
+  for (dataSet.First(); !dataSet.Eof(); dataSet.Next()) ++entries[dataSet.Fields(0)->AsString()];
+  dataSet.EnableControls();
   const WordNests& nests = ShippedWordNests();
   int busiest = 0, most = -1;
   for (int i = 0; i < nests.Count(); ++i) {

@@ -21,6 +21,18 @@ bool IsSeparator(char c) {
   return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
+// Keeps the data-aware controls of a data set still for a scope.
+class ControlsStill {
+ public:
+  explicit ControlsStill(TDataSet& dataSet) : dataSet_(dataSet) { dataSet_.DisableControls(); }
+  ~ControlsStill() { dataSet_.EnableControls(); }
+  ControlsStill(const ControlsStill&) = delete;
+  ControlsStill& operator=(const ControlsStill&) = delete;
+
+ private:
+  TDataSet& dataSet_;
+};
+
 }  // namespace
 
 QByteArray TokenCounts(const QByteArray& text) {
@@ -47,7 +59,7 @@ QByteArray TokenCounts(const QByteArray& text) {
 void CountTokens() {
   // Read whole before the count file is touched: a failed read leaves the old counts in place.
   const QByteArray headwords = ReadFileBytes(kHeadwordFile);
-  WriteWholeFile(kCountFile, TokenCounts(headwords));
+  WriteFileAtomically(kCountFile, TokenCounts(headwords));
 }
 
 QStringList CountListItems(const QStringList& lines, const QString& recordCount) {
@@ -74,7 +86,7 @@ void TForm1::Button17Click(TObject* Sender) {
   const int current = ADODataSet1->Active() ? ADODataSet1->RecNo() : -1;
   TStringList headwords;
   // The walk moves the record, not the display: the data-aware controls are told once, after it.
-  TDataSetControlsGuard still(*ADODataSet1);
+  ControlsStill still(*ADODataSet1);
   ADODataSet1->First();
   while (!ADODataSet1->Eof()) {
     headwords.Add(ADODataSet1->Fields(0)->AsString());
@@ -84,7 +96,7 @@ void TForm1::Button17Click(TObject* Sender) {
   headwords.Add(recordCount);
   // The reader stays on the entry the display shows.
   if (current > 0) ADODataSet1->SetRecNo(current);
-  WriteWholeFile(kHeadwordFile, ToCp1251(headwords.Text()));
+  WriteFileAtomically(kHeadwordFile, ToCp1251(headwords.Text()));
   CountTokens();
   HeadwordListCount = recordCount;
 }

@@ -283,17 +283,11 @@ void TDataSet::Scrolled() {
 }
 
 void TDataSet::EnableControls() {
-  if (controlsDisabled_ == 0 || --controlsDisabled_ > 0) return;
-  if (!changedWhileDisabled_) return;
-  changedWhileDisabled_ = false;
-  Notify();
+  if (controlsDisabled_ > 0 && --controlsDisabled_ == 0) Notify();
 }
 
 void TDataSet::Notify() {
-  if (controlsDisabled_ > 0) {
-    changedWhileDisabled_ = true;
-    return;
-  }
+  if (controlsDisabled_ > 0) return;
   const auto observers = observers_;
   for (TDataSetObserver* observer : observers) observer->DataSetChanged();
 }

@@ -81,11 +81,11 @@ class TDataSet {
 
   TDataSetNotifyEvent AfterScroll;
 
-  // While disabled (calls nest), moves and changes are not told to the observers (the
-  // data-aware controls); the last enable tells them once if anything changed. AfterScroll
-  // still runs at every move.
+  // While disabled (calls nest) the data-aware controls are not told of moves and changes; the
+  // last EnableControls tells them once. AfterScroll is raised as usual.
   void DisableControls() { ++controlsDisabled_; }
   void EnableControls();
+  bool ControlsDisabled() const { return controlsDisabled_ > 0; }
 
   void AddObserver(TDataSetObserver* observer);
   void RemoveObserver(TDataSetObserver* observer);
@@ -127,19 +127,4 @@ class TDataSet {
   bool modified_ = false;
   std::vector<TDataSetObserver*> observers_;
   int controlsDisabled_ = 0;
-  bool changedWhileDisabled_ = false;
-};
-
-// Keeps the data-aware controls of a data set still for a scope.
-class TDataSetControlsGuard {
- public:
-  explicit TDataSetControlsGuard(TDataSet& dataSet) : dataSet_(dataSet) {
-    dataSet_.DisableControls();
-  }
-  ~TDataSetControlsGuard() { dataSet_.EnableControls(); }
-  TDataSetControlsGuard(const TDataSetControlsGuard&) = delete;
-  TDataSetControlsGuard& operator=(const TDataSetControlsGuard&) = delete;
-
- private:
-  TDataSet& dataSet_;
 };

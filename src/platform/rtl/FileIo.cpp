@@ -56,7 +56,7 @@ void WriteFileBytes(const QString& fileName, const QByteArray& bytes) {
   }
 }
 
-void WriteWholeFile(const QString& fileName, const QByteArray& bytes) {
+void WriteFileAtomically(const QString& fileName, const QByteArray& bytes) {
   const QString path = ResolveFileName(fileName);
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {

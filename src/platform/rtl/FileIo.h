@@ -19,4 +19,4 @@ void WriteFileBytes(const QString& fileName, const QByteArray& bytes);
 
 // Creates or replaces a file through a temporary file in the same folder renamed over it, so the
 // file holds either all the new bytes or its old content; raises EFCreateError when it cannot.
-void WriteWholeFile(const QString& fileName, const QByteArray& bytes);
+void WriteFileAtomically(const QString& fileName, const QByteArray& bytes);

@@ -136,15 +136,14 @@ TEST(DBEdit, DisabledControlsCatchUpOnceWhenEnabledAgain) {
   f.OpenQuery(QStringLiteral("SELECT * FROM two ORDER BY Word"));
   int scrolls = 0;
   f.dataSet.AfterScroll = [&](TDataSet*) { ++scrolls; };
-  {
-    TDataSetControlsGuard outer(f.dataSet);
-    f.dataSet.DisableControls();
-    f.dataSet.Next();
-    EXPECT_EQ(c.word.Text(), QStringLiteral("ад")) << "kept still";
-    f.dataSet.EnableControls();
-    EXPECT_EQ(c.word.Text(), QStringLiteral("ад")) << "still disabled once";
-    EXPECT_EQ(scrolls, 1) << "AfterScroll runs at every move";
-  }
+  f.dataSet.DisableControls();
+  f.dataSet.DisableControls();
+  f.dataSet.Next();
+  EXPECT_EQ(c.word.Text(), QStringLiteral("ад")) << "kept still";
+  f.dataSet.EnableControls();
+  EXPECT_EQ(c.word.Text(), QStringLiteral("ад")) << "still disabled once";
+  EXPECT_EQ(scrolls, 1) << "AfterScroll runs at every move";
+  f.dataSet.EnableControls();
   EXPECT_EQ(c.word.Text(), QStringLiteral("бор"));
   f.dataSet.EnableControls();  // an unmatched enable changes nothing
   f.dataSet.Prior();
