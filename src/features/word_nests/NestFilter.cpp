@@ -24,8 +24,12 @@ void TForm1::ListBox2Click(TObject* Sender) {
       ADODataSet1->SetFilter(*filter);
       ADODataSet1->SetFiltered(true);
       // A nest none of whose words is in the selection (or a closed data set) leaves no record
-      // and no address to look a title up by; the work title stays hidden.
-      if (ADODataSet1->Active() && !ADODataSet1->IsEmpty()) WorkTitleByAddress();
+      // and no address to look a title up by; the work title stays hidden. A closed data set
+      // made no move that would have told the status bar so.
+      if (ADODataSet1->Active() && !ADODataSet1->IsEmpty())
+        WorkTitleByAddress();
+      else if (!ADODataSet1->Active())
+        StatusBar1->Panels()[0].SetText(QStringLiteral(" Новая запись"));
     }
   }
   RichEdit1->Clear();

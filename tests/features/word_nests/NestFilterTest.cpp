@@ -207,6 +207,7 @@ TEST_F(NestFilterTest, AClosedDataSetStoresTheFilterWithoutAnError) {
   Form1->ADODataSet1->Close();
   ClickHead(nests.hyphenated);
   EXPECT_TRUE(fixture.script.Messages.empty());
+  EXPECT_EQ(Panel(0), " Новая запись");
   EXPECT_EQ(Screen->Cursor(), crDefault);
   EXPECT_TRUE(Form1->ADODataSet1->Filtered());
   EXPECT_EQ(Form1->ADODataSet1->Filter(), WordNestFilter(Members(nests.hyphenated)));
