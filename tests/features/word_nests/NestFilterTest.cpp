@@ -180,6 +180,19 @@ TEST_F(NestFilterTest, AnEntryPassesOnlyWhenItsWordIsAMemberAsWritten) {
   EXPECT_TRUE(fixture.script.Messages.empty());
 }
 
+TEST_F(NestFilterTest, TheLargestNestsFilterStandsWholeAsTheData) {
+  const int largest = FindNest([](const WordNest& n) { return n.members.size() == 115; });
+  ASSERT_GE(largest, 0);
+  ClickHead(largest);
+  const QString filter = Form1->ADODataSet1->Filter();
+  EXPECT_EQ(filter.size(), 2393);
+  EXPECT_EQ(filter.count(" OR "), 114);
+  EXPECT_TRUE(filter.startsWith("Word='" + Members(largest).first() + "' OR Word='"));
+  EXPECT_TRUE(filter.endsWith("Word='" + Members(largest).last() + "'"));
+  EXPECT_FALSE(filter.contains('(')) << "no grouping";
+  EXPECT_TRUE(Form1->ADODataSet1->Filtered());
+}
+
 TEST_F(NestFilterTest, ANestWithoutEntriesEmptiesTheDisplayWithoutAnError) {
   ClickHead(nests.digits);
   fixture.PressNavigator(nbNext);
