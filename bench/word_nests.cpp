@@ -19,21 +19,12 @@
 #include "dialogs/Unit3.h"
 #include "dialogs/Unit4.h"
 #include "main_window/Tavrine_unit1.h"
-#include "tables/LetterTables.h"
+#include "tables/CorpusQueries.h"
 
 namespace {
 
 constexpr int kScale = 125;
 constexpr int kCountedEntries = 150000;
-
-// The fiction corpus: the 28 letter tables in headword order.
-QString FictionCorpusQuery() {
-  QStringList selects;
-  for (int letter = 0; letter < kLetterCount; ++letter)
-    selects.append(QStringLiteral("SELECT * FROM ") + *LetterTable(Genre::Fiction, letter));
-  return selects.join(QStringLiteral(" UNION ALL ")) +
-         QStringLiteral(" ORDER BY Word, Number, Meaning, Address");
-}
 
 void Exec(sqlite3* db, const char* sql) {
   char* error = nullptr;
@@ -92,7 +83,7 @@ int LargestNest() {
 }
 
 void BM_LargestNestClickOnFictionCorpus(benchmark::State& state) {
-  View().OpenSelection(FictionCorpusQuery());
+  View().OpenSelection(GenreCorpusQuery(Genre::Fiction));
   const int nest = LargestNest();
   state.counters["corpus"] = Form1->ADODataSet1->RecordCount();
   state.counters["members"] = ShippedWordNests().Nest(nest).members.size();
@@ -127,7 +118,7 @@ int BusiestNest() {
 }
 
 void BM_BusiestNestClickOnFictionCorpus(benchmark::State& state) {
-  View().OpenSelection(FictionCorpusQuery());
+  View().OpenSelection(GenreCorpusQuery(Genre::Fiction));
   const int nest = BusiestNest();
   state.counters["corpus"] = Form1->ADODataSet1->RecordCount();
   state.counters["members"] = ShippedWordNests().Nest(nest).members.size();

@@ -108,6 +108,10 @@ TEST_F(NestFilterTest, TheListHoldsTheHeadsInTableOrderAndAnEmptyItem) {
   EXPECT_EQ(items, ShippedWordNests().ListItems());
   EXPECT_EQ(items.size(), 1254);
   EXPECT_EQ(items.last(), "");
+  EXPECT_TRUE(Form1->ListBox2->Visible()) << "offered by the category option";
+  EXPECT_TRUE(Form1->Button17->Visible());
+  EXPECT_TRUE(Form1->Button18->Visible());
+  EXPECT_TRUE(Form1->Button22->Visible());
 }
 
 TEST_F(NestFilterTest, AHeadShowsTheFirstEntryOfItsNestWithTitleMarkAndContext) {

@@ -12,18 +12,14 @@
 #include "platform/rtl/Cp1251.h"
 #include "platform/vcl/TScreen.h"
 
-// Starts the program, reveals the browse controls and offers the nest list over the selection
-// open at start-up, with the filter off, as the category button's nest option leaves it.
+// Starts the program, reveals the browse controls and enters the nest view with the category
+// option "С/о гнездо" over the selection open at start-up.
 inline void OpenNestView(DictionaryFixture& fixture) {
   fixture.CreateWindows();
   fixture.Activate();
   fixture.ClickFreeArea();
-  Form1->ADODataSet1->SetFiltered(false);
-  Form1->Edit1->Clear();
-  for (TControl* control : std::initializer_list<TControl*>{
-           Form1->Button6, Form1->Button27, Form1->Button3, Form1->Button18, Form1->Button17,
-           Form1->Button22, Form1->Label8, Form1->Button23, Form1->ListBox2})
-    control->SetVisible(true);
+  Form1->RadioGroup2->SetItemIndex(2);
+  Form1->Button23->Pressed();
 }
 
 // Selects item `position` of the nest list as the reader does.
