@@ -17,8 +17,4 @@ void TForm1::Edit1DblClick(TObject* Sender) {}
 void TForm1::N2Click(TObject* Sender) {}
 void TForm1::N1Click(TObject* Sender) {}
 
-void TForm1::Button5Click(TObject* Sender) {}
-void TForm1::Button21Click(TObject* Sender) {}
-void TForm1::Button26Click(TObject* Sender) {}
-
 void TForm1::Button24Click(TObject* Sender) {}

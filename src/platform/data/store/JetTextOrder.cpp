@@ -36,10 +36,7 @@ const UChar* Chars(const QString& text) {
   return reinterpret_cast<const UChar*>(text.utf16());
 }
 
-}  // namespace
-
-void AppendJetSortKey(const QString& text, std::string& key) {
-  const QString bare = WithoutWordMarks(text);
+void AppendCollatorKey(const QString& bare, std::string& key) {
   const auto length = static_cast<int32_t>(bare.size());
   const size_t start = key.size();
   key.resize(start + 4 * static_cast<size_t>(length) + 16);
@@ -52,6 +49,16 @@ void AppendJetSortKey(const QString& text, std::string& key) {
                              reinterpret_cast<uint8_t*>(key.data() + start), needed);
   }
   key.resize(start + static_cast<size_t>(needed) - 1);  // without the terminating zero
+}
+
+}  // namespace
+
+void AppendJetSortKey(const QString& text, std::string& key) {
+  AppendCollatorKey(WithoutWordMarks(text), key);
+}
+
+void AppendLocaleTextSortKey(const QString& text, std::string& key) {
+  AppendCollatorKey(text, key);
 }
 
 int JetCompareText(const QString& a, const QString& b) {
