@@ -19,9 +19,9 @@ bool IsOpenDatabase(TForm1& form, const QString& path) {
   const QString database =
       ResolveFileName(form.ADOConnection1->Parameter(QStringLiteral("Data Source")));
   std::error_code error;
-  return std::filesystem::equivalent(std::filesystem::path(QFile::encodeName(path).toStdString()),
-                                     std::filesystem::path(QFile::encodeName(database).toStdString()),
-                                     error) &&
+  return std::filesystem::equivalent(
+             std::filesystem::path(QFile::encodeName(path).toStdString()),
+             std::filesystem::path(QFile::encodeName(database).toStdString()), error) &&
          !error;
 }
 

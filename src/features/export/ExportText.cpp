@@ -21,8 +21,15 @@
 namespace {
 
 // Column positions of every entry table.
-enum Column { kWord = 0, kAddress = 1, kContext = 2, kNumber = 3, kMeaning = 4, kFrequency = 5,
-              kFreq = 6 };
+enum Column {
+  kWord = 0,
+  kAddress = 1,
+  kContext = 2,
+  kNumber = 3,
+  kMeaning = 4,
+  kFrequency = 5,
+  kFreq = 6
+};
 
 QString Text(const TDataSet& data, int column) {
   return data.Fields(column)->AsString();
@@ -45,8 +52,8 @@ std::vector<Span> SplitSpans(const QByteArray& bytes) {
     if (c == '\r' && i + 1 < n && bytes[i + 1] == '\n') ++i;
     begin = i + 1;
   }
-  if (begin < n) spans.push_back({static_cast<std::uint32_t>(begin),
-                                  static_cast<std::uint32_t>(n - begin)});
+  if (begin < n)
+    spans.push_back({static_cast<std::uint32_t>(begin), static_cast<std::uint32_t>(n - begin)});
   return spans;
 }
 
@@ -82,8 +89,7 @@ bool HoldsFilterSequence(QByteArrayView line) {
   // "(пер" and "(авт" in code page 1251.
   static constexpr char kTranslated[] = "(\xEF\xE5\xF0";
   static constexpr char kAuthor[] = "(\xE0\xE2\xF2";
-  return line.contains(QByteArrayView(kTranslated, 4)) ||
-         line.contains(QByteArrayView(kAuthor, 4));
+  return line.contains(QByteArrayView(kTranslated, 4)) || line.contains(QByteArrayView(kAuthor, 4));
 }
 
 }  // namespace
@@ -147,7 +153,9 @@ QString ContextlessEntry(const TDataSet& data) {
 
 QByteArray ContextlessFileBytes(const QByteArray& walkLines) {
   std::vector<Span> lines = SplitSpans(walkLines);
-  auto view = [&](const Span& s) { return QByteArrayView(walkLines.constData() + s.begin, s.size); };
+  auto view = [&](const Span& s) {
+    return QByteArrayView(walkLines.constData() + s.begin, s.size);
+  };
   std::erase_if(lines, [&](const Span& s) { return HoldsFilterSequence(view(s)); });
 
   // One sort key per line, made from its case-folded text, so that lines equal without regard

@@ -165,6 +165,19 @@ const std::vector<Row>& Rows() {
        [](DictionaryFixture&) { Form1->Button13->Pressed(); },
        {".", ".", "E", ".", "S", "S", ".", "H", ".", ".", ".", ".", "."},
        PromptOfLetterB},
+      // The exports change no control (the save dialog is cancelled).
+      {"Button5Click",
+       [](DictionaryFixture&) { Form1->Button5->Pressed(); },
+       {".", ".", ".", ".", ".", ".", ".", ".", ".", ".", ".", ".", "."},
+       ClickLetterB},
+      {"Button21Click",
+       [](DictionaryFixture&) { Form1->Button21->Pressed(); },
+       {".", ".", ".", ".", ".", ".", ".", ".", ".", ".", ".", ".", "."},
+       ClickLetterB},
+      {"Button26Click",
+       [](DictionaryFixture&) { Form1->Button26->Pressed(); },
+       {".", ".", ".", ".", ".", ".", ".", ".", ".", ".", ".", ".", "."},
+       ClickLetterB},
   };
   return rows;
 }
