@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "features/export/ByteChunks.h"
 #include "main_window/Tavrine_unit1.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/FileIo.h"
@@ -27,7 +28,7 @@ bool IsOpenDatabase(TForm1& form, const QString& path) {
 
 }  // namespace
 
-void SaveThroughDialog(TForm1& form, const QByteArray& bytes) {
+void SaveThroughDialog(TForm1& form, const ByteChunks& bytes) {
   if (!form.SaveDialog1->Execute()) return;
   const QString path = QFileInfo(form.SaveDialog1->FileName()).absoluteFilePath();
   if (IsOpenDatabase(form, path)) {
@@ -35,5 +36,5 @@ void SaveThroughDialog(TForm1& form, const QByteArray& bytes) {
                                    "не записана: выберите другое имя файла.")
                         .arg(QDir::toNativeSeparators(path)));
   }
-  WriteWholeFile(path, bytes);
+  WriteWholeFile(path, [&](const auto& write) { bytes.WriteTo(write); });
 }

@@ -1,8 +1,6 @@
-// The texts of the exports: an entry with its context, an entry without it, and the sorted,
-// deduplicated lines of the export without contexts.
+// The texts of the exports: an entry with its context and an entry without it.
 #pragma once
 
-#include <QByteArray>
 #include <QString>
 
 class TDataSet;
@@ -22,10 +20,3 @@ QString EntryWorkTitle(const TDataSet& data);
 // Number TAB Meaning TAB TAB Freq, with two blanks before a Number below 10 and one from 10 on.
 // Frequency, Freq and a plain row's Number are read as integers (EConvertError otherwise).
 QString ContextlessEntry(const TDataSet& data);
-
-// The final "bezcont.txt" from the walk's lines (code page 1251, each ending with CR LF): the
-// text divided into lines at CR LF, lone CR and lone LF; the lines holding "(пер" or "(авт"
-// dropped; the rest in Russian order without regard to letter case, ties broken by the
-// case-folded bytes, and of lines equal without regard to case only the first kept. Every line
-// ends with CR LF; no lines give no bytes.
-QByteArray ContextlessFileBytes(const QByteArray& walkLines);

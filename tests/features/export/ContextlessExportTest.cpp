@@ -1,6 +1,6 @@
 // "Сохранить выборку без контекстов": bezcont.txt, its lines, their filter and their order.
 #include "ExportFixture.h"
-#include "features/export/ExportText.h"
+#include "features/export/ContextlessLines.h"
 #include "platform/vcl/TScreen.h"
 
 namespace {
@@ -102,6 +102,14 @@ TEST_F(ExportTest, BezcontOfAClosedDataSetIsAnError) {
   EXPECT_FALSE(QFile::exists(Path("bezcont.txt")));
 }
 
+QByteArray ContextlessFileBytes(const QByteArray& walk) {
+  ContextlessLines lines;
+  lines.AddText(walk);
+  QByteArray file;
+  lines.WriteSorted([&](const QByteArray& piece) { file += piece; });
+  return file;
+}
+
 struct LinesCase {
   const char* name;
   QByteArray walk;
@@ -109,7 +117,7 @@ struct LinesCase {
 };
 
 // The filter, the order and the merging of equal lines on the walk's lines themselves.
-TEST(ContextlessFileBytes, FiltersSortsAndMerges) {
+TEST(ContextlessLines, FiltersSortsAndMerges) {
   const LinesCase cases[] = {
       {"no lines", "", ""},
       {"filter sequences anywhere, near misses kept",
@@ -130,7 +138,7 @@ TEST(ContextlessFileBytes, FiltersSortsAndMerges) {
 // Lines the Russian order holds equal but whose letters differ (a soft hyphen is not counted)
 // are both kept, ordered by their case-folded bytes (0xAD before 0xF0), so the file is the same
 // whichever comes first in the walk.
-TEST(ContextlessFileBytes, TiesInTheOrderFallBackToTheBytes) {
+TEST(ContextlessLines, TiesInTheOrderFallBackToTheBytes) {
   const QByteArray plain = ToCp1251(QStringLiteral("пара"));
   const QByteArray hyphened = ToCp1251(QStringLiteral("па\u00ADра"));
   const QByteArray expected = hyphened + "\r\n" + plain + "\r\n";

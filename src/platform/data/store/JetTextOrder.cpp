@@ -36,7 +36,10 @@ const UChar* Chars(const QString& text) {
   return reinterpret_cast<const UChar*>(text.utf16());
 }
 
-void AppendCollatorKey(const QString& bare, std::string& key) {
+}  // namespace
+
+void AppendJetSortKey(const QString& text, std::string& key) {
+  const QString bare = WithoutWordMarks(text);
   const auto length = static_cast<int32_t>(bare.size());
   const size_t start = key.size();
   key.resize(start + 4 * static_cast<size_t>(length) + 16);
@@ -51,19 +54,14 @@ void AppendCollatorKey(const QString& bare, std::string& key) {
   key.resize(start + static_cast<size_t>(needed) - 1);  // without the terminating zero
 }
 
-}  // namespace
-
-void AppendJetSortKey(const QString& text, std::string& key) {
-  AppendCollatorKey(WithoutWordMarks(text), key);
-}
-
-void AppendLocaleTextSortKey(const QString& text, std::string& key) {
-  AppendCollatorKey(text, key);
-}
-
 int JetCompareText(const QString& a, const QString& b) {
   const QString x = WithoutWordMarks(a);
   const QString y = WithoutWordMarks(b);
   return ucol_strcoll(RussianCollator(), Chars(x), static_cast<int32_t>(x.size()), Chars(y),
                       static_cast<int32_t>(y.size()));
+}
+
+int LocaleCompareText(const QString& a, const QString& b) {
+  return ucol_strcoll(RussianCollator(), Chars(a), static_cast<int32_t>(a.size()), Chars(b),
+                      static_cast<int32_t>(b.size()));
 }

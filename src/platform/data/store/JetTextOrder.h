@@ -13,6 +13,7 @@ void AppendJetSortKey(const QString& text, std::string& key);
 // <0, 0 or >0 as `a` sorts before, with or after `b`.
 int JetCompareText(const QString& a, const QString& b);
 
-// Appends the sort key of a text in the order of the sorted line lists: Russian alphabetical
-// order without regard to letter case, every character counted (ё after е, hyphens included).
-void AppendLocaleTextSortKey(const QString& text, std::string& key);
+// <0, 0 or >0 as `a` sorts before, with or after `b` in Russian alphabetical order without
+// regard to letter case, every character counted (ё after е, hyphens included): the order of
+// the sorted line lists.
+int LocaleCompareText(const QString& a, const QString& b);
