@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <numeric>
 
 #include "platform/data/store/JetTextOrder.h"
 #include "platform/rtl/Cp1251.h"
@@ -109,13 +108,18 @@ void ContextlessLines::AddLine(QByteArrayView line) {
 
 void ContextlessLines::WriteSorted(const std::function<void(const QByteArray&)>& write) {
   std::vector<std::uint32_t>().swap(slots_);
-  // Lines are compared in full, in their case-folded text, so letter case never counts; no
-  // sort keys are held, so the sort needs no more room than the order of the lines.
-  std::vector<std::uint32_t> order(lines_.size());
-  std::iota(order.begin(), order.end(), 0u);
+  // Each line's place in the order carries the first bytes of its sort key, which settle
+  // most comparisons; lines that begin alike are compared in full. Both are made from the
+  // case-folded text, so letter case never counts.
+  std::vector<std::uint64_t> order(lines_.size());
   QString left;
   QString right;
-  std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+  for (std::uint32_t index = 0; index < lines_.size(); ++index)
+    order[index] = std::uint64_t{LocaleSortKeyPrefix(FoldedText(Line(index), left))} << 32 | index;
+  std::sort(order.begin(), order.end(), [&](std::uint64_t x, std::uint64_t y) {
+    if ((x >> 32) != (y >> 32)) return x < y;
+    const auto a = static_cast<std::uint32_t>(x);
+    const auto b = static_cast<std::uint32_t>(y);
     const int byText = LocaleCompareText(FoldedText(Line(a), left), FoldedText(Line(b), right));
     if (byText != 0) return byText < 0;
     return CompareFolded(Line(a), Line(b)) < 0;
@@ -123,8 +127,8 @@ void ContextlessLines::WriteSorted(const std::function<void(const QByteArray&)>&
 
   // The lines go out where they lie; the file's own buffer gathers them.
   const QByteArray lineEnd = QByteArrayLiteral("\r\n");
-  for (const std::uint32_t index : order) {
-    const QByteArrayView line = Line(index);
+  for (const std::uint64_t place : order) {
+    const QByteArrayView line = Line(static_cast<std::uint32_t>(place));
     write(QByteArray::fromRawData(line.data(), line.size()));
     write(lineEnd);
   }
