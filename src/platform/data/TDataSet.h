@@ -81,6 +81,8 @@ class TDataSet {
   void UpdateBatch();
 
   TDataSetNotifyEvent AfterScroll;
+  // Raised by every successful Open, an empty one included, before its AfterScroll.
+  TDataSetNotifyEvent AfterOpen;
 
   // While disabled (calls nest) the data-aware controls are not told of moves and changes; the
   // last EnableControls tells them once. AfterScroll is raised as usual.
