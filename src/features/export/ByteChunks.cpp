@@ -3,8 +3,8 @@
 #include <algorithm>
 
 ByteChunks::Place ByteChunks::Append(QByteArrayView bytes) {
-  // A piece is full when the bytes would take it past a megabyte (or past what it was made to
-  // hold), so every place within a piece fits its 20 bits.
+  // A block is full when the bytes would take it past a megabyte (or past what it was made to
+  // hold), so every place within a block fits its 20 bits.
   if (chunks_.empty() || chunks_.back().size() >= kChunk ||
       chunks_.back().size() + bytes.size() > std::max(kChunk, chunks_.back().capacity())) {
     chunks_.emplace_back();

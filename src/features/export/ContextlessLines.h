@@ -18,7 +18,7 @@ class ContextlessLines {
  public:
   // A record's text in code page 1251, ending with its line break.
   void AddText(QByteArrayView text);
-  // The kept lines in order, each followed by CR LF, handed out a piece at a time. Ends the
+  // The kept lines in order, each followed by CR LF, handed to `write` where they lie. Ends the
   // gathering: no text may be added afterwards.
   void WriteSorted(const std::function<void(const QByteArray&)>& write);
 

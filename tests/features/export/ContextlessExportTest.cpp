@@ -106,7 +106,7 @@ QByteArray ContextlessFileBytes(const QByteArray& walk) {
   ContextlessLines lines;
   lines.AddText(walk);
   QByteArray file;
-  lines.WriteSorted([&](const QByteArray& piece) { file += piece; });
+  lines.WriteSorted([&](const QByteArray& block) { file += block; });
   return file;
 }
 
