@@ -13,7 +13,6 @@ void TForm1::Button17Click(TObject* Sender) {}
 void TForm1::Button18Click(TObject* Sender) {}
 
 void TForm1::N2Click(TObject* Sender) {}
-void TForm1::N1Click(TObject* Sender) {}
 
 void TForm1::Button5Click(TObject* Sender) {}
 void TForm1::Button21Click(TObject* Sender) {}

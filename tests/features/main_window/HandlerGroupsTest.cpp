@@ -165,6 +165,16 @@ const std::vector<Row>& Rows() {
        [](DictionaryFixture&) { Form1->Button13->Pressed(); },
        {".", ".", "E", ".", "S", "S", ".", "H", ".", ".", ".", ".", "."},
        PromptOfLetterB},
+      // The link holds no title: the work-text view is shown empty.
+      {"Edit1Click",
+       [](DictionaryFixture&) { Form1->Edit1->MouseClicked(); },
+       {".", ".", ".", ".", ".", ".", ".", ".", ".", ".", ".", ".", "E,S"}},
+      {"Edit1DblClick",
+       [](DictionaryFixture&) { Form1->Edit1->MouseDoubleClicked(); },
+       {".", ".", ".", ".", ".", ".", ".", ".", ".", ".", ".", ".", "E"}},
+      {"N1Click",
+       [](DictionaryFixture&) { Form1->N1->Action()->trigger(); },
+       {".", ".", ".", ".", ".", ".", ".", ".", ".", ".", ".", ".", "."}},
   };
   return rows;
 }
