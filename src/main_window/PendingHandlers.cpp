@@ -12,8 +12,6 @@ void TForm1::Button22Click(TObject* Sender) {}
 void TForm1::Button17Click(TObject* Sender) {}
 void TForm1::Button18Click(TObject* Sender) {}
 
-void TForm1::N2Click(TObject* Sender) {}
-
 void TForm1::Button5Click(TObject* Sender) {}
 void TForm1::Button21Click(TObject* Sender) {}
 void TForm1::Button26Click(TObject* Sender) {}

@@ -11,6 +11,7 @@
 #include "data/WorkTitles.h"
 #include "dialogs/Unit2.h"
 #include "main_window/Tavrine_unit1.h"
+#include "platform/vcl/DesktopWindows.h"
 
 namespace {
 
@@ -174,6 +175,13 @@ const std::vector<Row>& Rows() {
        {".", ".", ".", ".", ".", ".", ".", ".", ".", ".", ".", ".", "E"}},
       {"N1Click",
        [](DictionaryFixture&) { Form1->N1->Action()->trigger(); },
+       {".", ".", ".", ".", ".", ".", ".", ".", ".", ".", ".", ".", "."}},
+      // The viewer's start is only recorded.
+      {"N2Click",
+       [](DictionaryFixture&) {
+         TProgramStartLog log(TProgramStartLog::Mode::Succeed);
+         Form1->N2->Action()->trigger();
+       },
        {".", ".", ".", ".", ".", ".", ".", ".", ".", ".", ".", ".", "."}},
   };
   return rows;

@@ -117,8 +117,7 @@ TEST_F(ReferenceWindowTest, ItemsRunDownTheFirstColumnThenTheSecondInRowsOf13Pix
     EXPECT_EQ(first.height(), 13);
     EXPECT_EQ(second.topLeft(), first.topLeft() + QPoint(0, 13));
     int perColumn = 1;
-    while (list->visualRect(list->model()->index(perColumn, 0)).left() == first.left())
-      ++perColumn;
+    while (list->visualRect(list->model()->index(perColumn, 0)).left() == first.left()) ++perColumn;
     EXPECT_GE(perColumn, 30);  // a column holds as many items as the list's height takes
     const QRect nextColumn = list->visualRect(list->model()->index(perColumn, 0));
     EXPECT_EQ(nextColumn.top(), first.top());

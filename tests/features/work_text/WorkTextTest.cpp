@@ -107,8 +107,8 @@ TEST_F(WorkTextTest, UpperCaseExtensionAndDuplicateTitleTakeTheStoredPathOfTheFi
 TEST_F(WorkTextTest, ATextThatNamesNoWorkShowsTheViewEmptyWithoutMessage) {
   const WorkTextFile row = SingleRow();
   WriteWork(row.path, ToCp1251("текст произведения"));
-  const QStringList keys = {TitleWithoutFile(), QString(), row.title + " ", row.title.toLower(),
-                            row.title.mid(1), "набранный текст"};
+  const QStringList keys = {TitleWithoutFile(),  QString(),        row.title + " ",
+                            row.title.toLower(), row.title.mid(1), "набранный текст"};
   for (const QString& key : keys) {
     ClickTitle(row.title);
     ASSERT_EQ(Form1->Memo2->Text(), "текст произведения");
@@ -127,8 +127,7 @@ TEST_F(WorkTextTest, AMissingFileIsReportedWithItsFullPathAndTheViewStaysAsItWas
   ASSERT_EQ(fixture.script.Messages.size(), 1u);
   const TMessageRecord& message = fixture.script.Messages[0];
   EXPECT_EQ(message.Kind, TMessageKind::Error);
-  const QString fullPath =
-      QDir(fixture.Dir()).filePath(QString(row.path).replace('\\', '/'));
+  const QString fullPath = QDir(fixture.Dir()).filePath(QString(row.path).replace('\\', '/'));
   EXPECT_TRUE(message.Text.startsWith("Cannot open file \"" + fullPath + "\". "))
       << message.Text.toStdString();
   EXPECT_EQ(Form1->Memo2->Text(), "прежний текст");
