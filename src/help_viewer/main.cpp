@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
   }
   GuideWindow window;
   window.Open(helpFile);
-  const TFindableWindow findable(&window, kGuideWindowClass, kGuideWindowTitle);
   window.show();
+  const TFindableWindow findable(&window, kGuideWindowClass, kGuideWindowTitle);
   return app.exec();
 }

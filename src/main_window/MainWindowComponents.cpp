@@ -234,6 +234,7 @@ void TForm1::CreateComponents() {
   Memo2 = Hidden(Make<TMemo>(this, 470, 405, 380, 260, 9));
   Memo2->SetText(QStringLiteral("Memo2"));
   Memo2->SetBorderStyle(bsNone);
+  Memo2->SetColor(clBtnFace);  // the window's own colour
   SetFontHeight(Memo2, 11);
   Memo2->SetScrollBars(ssVertical);
   ListBox2 = Hidden(Make<TListBox>(this, 854, 25, 110, 600, 36));
