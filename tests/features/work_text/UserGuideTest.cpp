@@ -39,12 +39,24 @@ class UserGuideTest : public ::testing::Test {
   DictionaryFixture fixture;
 };
 
-TEST_F(UserGuideTest, TheFirstClickStartsTheViewerAndTheSecondRaisesTheRunningOne) {
+// One test, so that no other test of this program starts or finds a guide meanwhile.
+TEST_F(UserGuideTest, StartsTheViewerOnceThenRaisesItAndReportsAViewerThatCannotStart) {
   if (FindWindowA(kGuideWindowClass, kGuideWindowTitle))
     GTEST_SKIP() << "a user guide is open on this desktop already";
+
+  {
+    TProgramStartLog failing(TProgramStartLog::Mode::Fail);
+    ClickHelp();
+    ASSERT_EQ(fixture.script.Messages.size(), 1u);
+    EXPECT_EQ(fixture.script.Messages[0].Kind, TMessageKind::Error);
+    EXPECT_EQ(fixture.script.Messages[0].Text,
+              "Не удаётся запустить программу просмотра руководства \"" + Viewer() + "\".");
+    ExpectMainWindowAsBefore();
+    fixture.script.Messages.clear();
+  }
+
   ASSERT_TRUE(QFile::copy(TAVRINE_SAMPLE_GUIDE, QDir(fixture.Dir()).filePath("tavrine.chm")));
   TProgramStartLog log(TProgramStartLog::Mode::Start);
-
   ClickHelp();
   ASSERT_EQ(log.Starts.size(), 1u);
   EXPECT_EQ(log.Starts[0].programFile, Viewer());
@@ -62,18 +74,6 @@ TEST_F(UserGuideTest, TheFirstClickStartsTheViewerAndTheSecondRaisesTheRunningOn
   EXPECT_EQ(log.Starts.size(), 1u);
   EXPECT_EQ(FindWindowA(kGuideWindowClass, kGuideWindowTitle).processId, guide.processId);
   EXPECT_TRUE(fixture.script.Messages.empty());
-  ExpectMainWindowAsBefore();
-}
-
-TEST_F(UserGuideTest, AViewerThatCannotBeStartedIsReportedByTheMainWindow) {
-  if (FindWindowA(kGuideWindowClass, kGuideWindowTitle))
-    GTEST_SKIP() << "a user guide is open on this desktop already";
-  TProgramStartLog log(TProgramStartLog::Mode::Fail);
-  ClickHelp();
-  ASSERT_EQ(fixture.script.Messages.size(), 1u);
-  EXPECT_EQ(fixture.script.Messages[0].Kind, TMessageKind::Error);
-  EXPECT_EQ(fixture.script.Messages[0].Text,
-            "Не удаётся запустить программу просмотра руководства \"" + Viewer() + "\".");
   ExpectMainWindowAsBefore();
 }
 
