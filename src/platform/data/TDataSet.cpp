@@ -283,7 +283,12 @@ void TDataSet::Scrolled() {
   if (AfterScroll) AfterScroll(this);
 }
 
+void TDataSet::EnableControls() {
+  if (controlsDisabled_ > 0 && --controlsDisabled_ == 0) Notify();
+}
+
 void TDataSet::Notify() {
+  if (controlsDisabled_ > 0) return;
   const auto observers = observers_;
   for (TDataSetObserver* observer : observers) observer->DataSetChanged();
 }

@@ -83,6 +83,12 @@ class TDataSet {
   // Raised by every successful Open, an empty one included, before its AfterScroll.
   TDataSetNotifyEvent AfterOpen;
 
+  // While disabled (calls nest) the data-aware controls are not told of moves and changes; the
+  // last EnableControls tells them once. AfterScroll is raised as usual.
+  void DisableControls() { ++controlsDisabled_; }
+  void EnableControls();
+  bool ControlsDisabled() const { return controlsDisabled_ > 0; }
+
   void AddObserver(TDataSetObserver* observer);
   void RemoveObserver(TDataSetObserver* observer);
 
@@ -122,4 +128,5 @@ class TDataSet {
   std::optional<Row> editBuffer_;
   bool modified_ = false;
   std::vector<TDataSetObserver*> observers_;
+  int controlsDisabled_ = 0;
 };

@@ -129,3 +129,23 @@ TEST(DBMemo, LinesAreTheFieldsDisplayLinesAtItsWidth) {
   f.dataSet.First();
   EXPECT_EQ(memo.Lines()->Count(), 3);
 }
+
+TEST(DBEdit, DisabledControlsCatchUpOnceWhenEnabledAgain) {
+  DataFixture f;
+  Controls c(&f.dataSet);
+  f.OpenQuery(QStringLiteral("SELECT * FROM two ORDER BY Word"));
+  int scrolls = 0;
+  f.dataSet.AfterScroll = [&](TDataSet*) { ++scrolls; };
+  f.dataSet.DisableControls();
+  f.dataSet.DisableControls();
+  f.dataSet.Next();
+  EXPECT_EQ(c.word.Text(), QStringLiteral("ад")) << "kept still";
+  f.dataSet.EnableControls();
+  EXPECT_EQ(c.word.Text(), QStringLiteral("ад")) << "still disabled once";
+  EXPECT_EQ(scrolls, 1) << "AfterScroll runs at every move";
+  f.dataSet.EnableControls();
+  EXPECT_EQ(c.word.Text(), QStringLiteral("бор"));
+  f.dataSet.EnableControls();  // an unmatched enable changes nothing
+  f.dataSet.Prior();
+  EXPECT_EQ(c.word.Text(), QStringLiteral("ад"));
+}
