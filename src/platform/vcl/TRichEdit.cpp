@@ -106,7 +106,26 @@ QString TRichEdit::SelText() const {
   return text;
 }
 
+void TRichEdit::BeginUpdate() {
+  if (updateCursor_) return;
+  updateCursor_ = Edit(Widget())->textCursor();
+  updateCursor_->beginEditBlock();
+}
+
+void TRichEdit::EndUpdate() {
+  if (!updateCursor_) return;
+  auto* edit = Edit(Widget());
+  const QSignalBlocker blocker(edit);
+  updateCursor_->endEditBlock();
+  edit->setTextCursor(*updateCursor_);
+  updateCursor_.reset();
+}
+
 void TRichEdit::SetSelText(const QString& text) {
+  if (updateCursor_) {
+    updateCursor_->insertText(NormalizeLineBreaks(text), attributes_.Format());
+    return;
+  }
   auto* edit = Edit(Widget());
   QTextCursor cursor = edit->textCursor();
   const QSignalBlocker blocker(edit);

@@ -1,9 +1,11 @@
-// A rich-text view: text is written character by character, each with the colour and style set
-// beforehand through SelAttributes.
+// A rich-text view: text is written piece by piece at the caret, each piece with the colour and
+// style set beforehand through SelAttributes.
 #pragma once
 
 #include <QTextCharFormat>
+#include <QTextCursor>
 #include <memory>
+#include <optional>
 
 #include "platform/vcl/TControl.h"
 #include "platform/vcl/TextLines.h"
@@ -51,6 +53,11 @@ class TRichEdit : public TControl {
   // Replaces the selection (or inserts at the caret) with text in SelAttributes; the caret
   // moves after it.
   void SetSelText(const QString& text);
+  // Text written with SetSelText between these two calls is laid out and scrolled to once, at
+  // EndUpdate, so a long text written in many pieces costs no more than one written whole. In
+  // between, only SetSelText and SelAttributes are meant to be used.
+  void BeginUpdate();
+  void EndUpdate();
   int SelStart() const;
   void SetSelStart(int position);
   int SelLength() const;
@@ -69,4 +76,6 @@ class TRichEdit : public TControl {
  private:
   std::unique_ptr<TTextLines> lines_;
   TTextAttributes attributes_;
+  // The caret while an update runs; the view's own caret follows at its end.
+  std::optional<QTextCursor> updateCursor_;
 };

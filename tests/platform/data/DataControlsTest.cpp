@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QRegularExpression>
 #include <QLineEdit>
 
 #include "platform/data/DataFixture.h"
@@ -103,6 +104,33 @@ TEST(DisplayLines, BreaksWrapsAndTrailingLines) {
   EXPECT_EQ(DisplayLines(QStringLiteral("один\r\n\r\nдва\nтри\r\n"), font, width),
             (QStringList{"один", "", "два", "три"}));
   EXPECT_EQ(DisplayLines(QString(), font, width), QStringList());
+}
+
+TEST(DisplayLines, BreakOnlyAtBlanksAndCutOnlyAWordWiderThanTheLine) {
+  QFont font(QStringLiteral("DejaVu Sans"));
+  font.setPixelSize(12);
+  const QFontMetrics metrics(font);
+  // Unicode would allow a break after each of these marks; a memo breaks at blanks only. The
+  // width leaves room for the word's first part after "первый", and for the word alone.
+  for (const QString word : {"как-нибудь", "и/или", "туда—сюда"}) {
+    const qsizetype mark = word.indexOf(QRegularExpression("[-/—]")) + 1;
+    const int width = std::max(metrics.horizontalAdvance("первый " + word.left(mark)),
+                               metrics.horizontalAdvance(word)) + 1;
+    ASSERT_GT(metrics.horizontalAdvance("первый " + word), width) << word.toStdString();
+    EXPECT_EQ(DisplayLines("первый " + word, font, width), (QStringList{"первый ", word}))
+        << word.toStdString();
+  }
+  const int width = metrics.horizontalAdvance(QStringLiteral("один два")) + 1;
+  // Blanks at the break all stay on the first piece.
+  EXPECT_EQ(DisplayLines(QStringLiteral("один два   три"), font, width),
+            (QStringList{"один два   ", "три"}));
+  // A word wider than the line is cut where it no longer fits, on lines of its own.
+  const QString longWord(40, u'ж');
+  const QStringList cut = DisplayLines("один " + longWord + " два", font, width);
+  ASSERT_GE(cut.size(), 3);
+  EXPECT_EQ(cut.front(), "один ");
+  EXPECT_EQ(cut.join(QString()), "один " + longWord + " два");
+  for (const QString& line : cut) EXPECT_LE(metrics.horizontalAdvance(line.trimmed()), width);
 }
 
 TEST(DBMemo, LinesAreTheFieldsDisplayLinesAtItsWidth) {

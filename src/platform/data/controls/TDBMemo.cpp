@@ -6,14 +6,16 @@
 #include "platform/data/store/DatabaseError.h"
 #include "platform/rtl/TStrings.h"
 
-// The memo's display lines, laid out afresh on each read so that a change of width, font or
-// record is always reflected.
 // The memo's display lines: its text as it shows it (the field's text, unless cleared since).
-// They are laid out again whenever the text, font or width differs
-// from the last layout, so a caller reading them line by line pays for one layout.
+// They are laid out again whenever the text, font or width changed since the last layout, so a
+// caller reading them line by line pays for one layout, and a read costs no more than a lookup.
 class TDBMemo::DisplayLineList : public TStrings {
  public:
-  explicit DisplayLineList(TDBMemo* memo) : memo_(memo) {}
+  explicit DisplayLineList(TDBMemo* memo) : memo_(memo) {
+    const auto* edit = static_cast<const QPlainTextEdit*>(memo->Widget());
+    QObject::connect(edit->document(), &QTextDocument::contentsChanged, &textChanged_,
+                     [this] { laidOut_ = false; });
+  }
 
   int Count() const override { return static_cast<int>(Lines().size()); }
   QString Strings(int index) const override {
@@ -27,14 +29,13 @@ class TDBMemo::DisplayLineList : public TStrings {
 
  private:
   const QStringList& Lines() const {
-    const QString text = memo_->Text();
-    const QFont font = memo_->Widget()->font();
+    const QFont& font = memo_->Widget()->font();
     const bool wraps =
         memo_->WordWrap() && memo_->ScrollBars() != ssHorizontal && memo_->ScrollBars() != ssBoth;
     const int width = wraps ? memo_->TextWidth() : -1;
-    if (!laidOut_ || text != text_ || font != font_ || width != width_) {
+    if (!laidOut_ || font != font_ || width != width_) {
+      const QString text = memo_->Text();
       lines_ = wraps ? DisplayLines(text, font, width) : SplitLines(text);
-      text_ = text;
       font_ = font;
       width_ = width;
       laidOut_ = true;
@@ -46,8 +47,9 @@ class TDBMemo::DisplayLineList : public TStrings {
   }
 
   TDBMemo* memo_;
+  // Receives the document's change notices for as long as the list lives.
+  QObject textChanged_;
   mutable bool laidOut_ = false;
-  mutable QString text_;
   mutable QFont font_;
   mutable int width_ = 0;
   mutable QStringList lines_;
