@@ -1,10 +1,15 @@
 #include "platform/data/controls/TDBMemo.h"
 
+#include <QEvent>
 #include <QPlainTextEdit>
+#include <QSignalBlocker>
+#include <functional>
+#include <utility>
 
 #include "platform/data/controls/DisplayLines.h"
 #include "platform/data/store/DatabaseError.h"
 #include "platform/rtl/TStrings.h"
+#include "platform/vcl/TextLines.h"
 
 // The memo's display lines: its text as it shows it (the field's text, unless cleared since).
 // They are laid out again whenever the text, font or width changed since the last layout, so a
@@ -49,14 +54,66 @@ class TDBMemo::DisplayLineList : public TStrings {
   TDBMemo* memo_;
   // Receives the document's change notices for as long as the list lives.
   QObject textChanged_;
+
+ public:
   mutable bool laidOut_ = false;
+
+ private:
   mutable QFont font_;
   mutable int width_ = 0;
   mutable QStringList lines_;
 };
 
+namespace {
+
+// Runs `shown` when the widget is about to be shown.
+class ShowWatcher : public QObject {
+ public:
+  ShowWatcher(QWidget* widget, std::function<void()> shown)
+      : QObject(widget), shown_(std::move(shown)) {
+    widget->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show) shown_();
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  std::function<void()> shown_;
+};
+
+}  // namespace
+
 TDBMemo::TDBMemo(TComponent* owner)
-    : TMemo(owner), lines_(std::make_unique<DisplayLineList>(this)), link_([this] { Refresh(); }) {}
+    : TMemo(owner), lines_(std::make_unique<DisplayLineList>(this)), link_([this] { Refresh(); }) {
+  new ShowWatcher(Widget(), [this] {
+    if (!hiddenText_) return;
+    const QString text = *std::exchange(hiddenText_, std::nullopt);
+    const QSignalBlocker blocker(Widget());
+    static_cast<QPlainTextEdit*>(Widget())->setPlainText(text);
+  });
+}
+
+QString TDBMemo::Text() const {
+  if (!hiddenText_) return TMemo::Text();
+  QString text = *hiddenText_;
+  text.replace(u'\n', QStringLiteral("\r\n"));
+  return text;
+}
+
+void TDBMemo::SetText(const QString& text) {
+  if (Visible() && !hiddenText_) {
+    TMemo::SetText(text);
+    return;
+  }
+  const QString normal = NormalizeLineBreaks(text);
+  if (normal == NormalizeLineBreaks(Text())) return;
+  hiddenText_ = normal;
+  lines_->laidOut_ = false;
+  if (OnChange) OnChange(this);
+}
 
 TDBMemo::~TDBMemo() = default;
 
