@@ -1,7 +1,12 @@
 #include "data/EmbeddedTable.h"
 
+#include <QDir>
 #include <QFile>
 
+#include "data/ReferenceList.h"
+#include "data/WordNests.h"
+#include "data/WorkTextFiles.h"
+#include "data/WorkTitles.h"
 #include "platform/rtl/Cp1251.h"
 
 // The resources live in the static library embedded_tables; a static library keeps its
@@ -11,10 +16,8 @@ static void InitEmbeddedResources() {
 }
 
 EmbeddedTableError::EmbeddedTableError(const QString& source, int line, const QString& rule)
-    : std::runtime_error((line > 0
-                              ? QStringLiteral("%1, line %2: %3").arg(source).arg(line).arg(rule)
-                              : QStringLiteral("%1: %2").arg(source, rule))
-                             .toStdString()),
+    : Exception(line > 0 ? QStringLiteral("%1, line %2: %3").arg(source).arg(line).arg(rule)
+                         : QStringLiteral("%1: %2").arg(source, rule)),
       source_(source),
       line_(line),
       rule_(rule) {}
@@ -34,7 +37,12 @@ std::vector<TableLine> TableRows(const QString& text) {
 
 QString ReadEmbeddedTable(const QString& resourcePath, const QString& source) {
   InitEmbeddedResources();
-  QFile file(resourcePath);
+  const QLatin1String folder(":/tables/");
+  if (QDir::searchPaths(QStringLiteral("tables")).isEmpty())
+    QDir::setSearchPaths(QStringLiteral("tables"), {QStringLiteral(":/tables")});
+  QFile file(resourcePath.startsWith(folder)
+                 ? QStringLiteral("tables:") + resourcePath.mid(folder.size())
+                 : resourcePath);
   if (!file.open(QIODevice::ReadOnly))
     throw EmbeddedTableError(source, 0,
                              QStringLiteral("the table is not compiled into the program"));
@@ -49,4 +57,11 @@ bool HasControlCharacter(const QString& text) {
   for (QChar c : text)
     if (c.unicode() < 0x20 || c.unicode() == 0x7F) return true;
   return false;
+}
+
+void LoadEmbeddedTables() {
+  ShippedWorkTitles();
+  ShippedWorkTextFiles();
+  ShippedWordNests();
+  ShippedReferenceList();
 }

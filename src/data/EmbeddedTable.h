@@ -3,12 +3,13 @@
 #pragma once
 
 #include <QString>
-#include <stdexcept>
 #include <vector>
 
-// A table that breaks one of its rules. The program refuses to start on it rather than show
-// wrong titles, files or nests.
-class EmbeddedTableError : public std::runtime_error {
+#include "platform/rtl/Exceptions.h"
+
+// A table that breaks one of its rules; the message names the file, the line and the rule. The
+// program refuses to start on it rather than show wrong titles, files or nests.
+class EmbeddedTableError : public Exception {
  public:
   // line 0 names the table as a whole (a count, a missing file).
   EmbeddedTableError(const QString& source, int line, const QString& rule);
@@ -31,8 +32,14 @@ struct TableLine {
 // else trimmed (blanks at the end of a title belong to it). Empty lines are kept as rows.
 std::vector<TableLine> TableRows(const QString& text);
 
-// The text of a table compiled into the program (":/tables/...").
+// The text of a table compiled into the program (":/tables/..."). It is read through the
+// "tables" search path, which leads to the compiled-in folder; a test may put a folder of its own
+// in front of it.
 QString ReadEmbeddedTable(const QString& resourcePath, const QString& source);
+
+// Loads and checks every table once; throws EmbeddedTableError on the first rule broken. The
+// program calls it before it creates its windows, so no later step meets a broken table.
+void LoadEmbeddedTables();
 
 // Whether a text survives the trip through code page 1251, the encoding of every file the
 // program writes and of the database it was designed for.

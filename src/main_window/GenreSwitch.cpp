@@ -1,7 +1,20 @@
 // Genre switching: a genre button that becomes checked puts the window back into a neutral
-// state on the whole letters table.
+// state on the genre's whole table, or on an empty selection for a genre without one.
+#include "features/expansion/ExpansionSteps.h"
 #include "main_window/Tavrine_unit1.h"
 #include "platform/rtl/Exceptions.h"
+
+namespace {
+
+// Fiction and letters have a whole table of their own; the other genres have only their letter
+// tables.
+std::optional<QString> WholeGenreTable(Genre genre) {
+  if (genre == Genre::Fiction) return QStringLiteral("bl");
+  if (genre == Genre::Letters) return QStringLiteral("pisbaz");
+  return std::nullopt;
+}
+
+}  // namespace
 
 void TForm1::RadioButton1Click(TObject* Sender) {
   SwitchGenre();
@@ -20,7 +33,9 @@ void TForm1::RadioButton5Click(TObject* Sender) {
 }
 
 void TForm1::SwitchGenre() {
+  LeaveExpandedView(*this);
   Edit2->Clear();
+  Edit1->Clear();
   Edit1->SetVisible(false);
   ListBox1->SetItemIndex(-1);
   RadioGroup1->SetItemIndex(-1);
@@ -36,10 +51,14 @@ void TForm1::SwitchGenre() {
   try {
     DBMemo1->Clear();
     ADODataSet1->Close();
-    // The same whole-table query for every genre; a letter click then opens the genre's tables.
-    ADODataSet1->SetCommandText(WholeGenreQuery(QStringLiteral("pisbaz")));
-    ADODataSet1->Open();
-    StatusBar1->Panels()[0].SetText(QStringLiteral("Запись: 1"));
+    // Without a whole table nothing is shown until a letter is chosen.
+    if (const auto table = WholeGenreTable(CheckedGenre())) {
+      ADODataSet1->SetCommandText(WholeGenreQuery(*table));
+      ADODataSet1->Open();
+    }
+    const bool noRecord = !ADODataSet1->Active() || ADODataSet1->IsEmpty();
+    StatusBar1->Panels()[0].SetText(noRecord ? QStringLiteral(" Новая запись")
+                                             : QStringLiteral("Запись: 1"));
   } catch (const Exception&) {
     DisableDataControls();
   }

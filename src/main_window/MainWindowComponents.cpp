@@ -141,6 +141,7 @@ void TForm1::CreateComponents() {
   Label3->SetCaption(QStringLiteral("Контекст"));
   DBEdit1 = MakeDBEdit(this, source, QStringLiteral("Word"), 80, 40, 230, 21, 0);
   DBEdit1->Font()->SetStyle(fsBold);
+  DBEdit1->SetAutoSelect(false);
   SetFontHeight(DBEdit1, 11);
   DBEdit3 = MakeDBEdit(this, source, QStringLiteral("Number"), 336, 40, 35, 21, 21);
   SetHintShown(DBEdit3, QStringLiteral("Номер значения"));
@@ -234,6 +235,7 @@ void TForm1::CreateComponents() {
   Memo2 = Hidden(Make<TMemo>(this, 470, 405, 380, 260, 9));
   Memo2->SetText(QStringLiteral("Memo2"));
   Memo2->SetBorderStyle(bsNone);
+  Memo2->SetColor(clBtnFace);
   SetFontHeight(Memo2, 11);
   Memo2->SetScrollBars(ssVertical);
   ListBox2 = Hidden(Make<TListBox>(this, 854, 25, 110, 600, 36));
@@ -274,6 +276,7 @@ void TForm1::BindEvents() {
   OnClose = [this](TObject* sender, TCloseAction& action) { FormClose(sender, action); };
   OnClick = bind(&TForm1::FormClick);
   ADODataSet1->AfterScroll = [this](TDataSet* dataSet) { ADODataSet1AfterScroll(dataSet); };
+  ADODataSet1->AfterOpen = [this](TDataSet* dataSet) { ADODataSet1AfterOpen(dataSet); };
   DBNavigator1->OnClick = [this](TObject* sender, TNavigateBtn button) {
     DBNavigator1Click(sender, button);
   };

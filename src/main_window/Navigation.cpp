@@ -12,6 +12,12 @@ void TForm1::ADODataSet1AfterScroll(TDataSet* DataSet) {
   StatusBar1->Panels()[1].SetText(QString());
 }
 
+// An open that leaves no record says so; an open with records is shown by the scroll that
+// follows it.
+void TForm1::ADODataSet1AfterOpen(TDataSet* DataSet) {
+  if (ADODataSet1->RecNo() == -1) ADODataSet1AfterScroll(DataSet);
+}
+
 // Runs after the navigator has moved the data set: redisplays the new current record.
 void TForm1::DBNavigator1Click(TObject* Sender, TNavigateBtn Button) {
   Edit2->SetVisible(false);

@@ -2,11 +2,6 @@
 // window is complete, doing nothing until their function comes.
 #include "main_window/Tavrine_unit1.h"
 
-void TForm1::Button25Click(TObject* Sender) {}
-void TForm1::Button23Click(TObject* Sender) {}
-void TForm1::Button6Click(TObject* Sender) {}
-void TForm1::Button27Click(TObject* Sender) {}
-
 void TForm1::ListBox2Click(TObject* Sender) {}
 void TForm1::Button22Click(TObject* Sender) {}
 void TForm1::Button17Click(TObject* Sender) {}
@@ -20,5 +15,3 @@ void TForm1::N1Click(TObject* Sender) {}
 void TForm1::Button5Click(TObject* Sender) {}
 void TForm1::Button21Click(TObject* Sender) {}
 void TForm1::Button26Click(TObject* Sender) {}
-
-void TForm1::Button24Click(TObject* Sender) {}

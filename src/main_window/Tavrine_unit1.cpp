@@ -65,7 +65,8 @@ void TForm1::FormActivate(TObject* Sender) {
     ADODataSet1->SetCommandText(WholeGenreQuery(QStringLiteral("bl")));
     ADODataSet1->Open();
     Edit2->SetVisible(false);
-    StatusBar1->Panels()[0].SetText(QStringLiteral("Запись: 1"));
+    // An empty table has no record 1: the open has already said " Новая запись".
+    if (ADODataSet1->RecNo() != -1) StatusBar1->Panels()[0].SetText(QStringLiteral("Запись: 1"));
   } catch (const Exception&) {
     DisableDataControls();
   }

@@ -121,6 +121,7 @@ class TForm1 : public TForm {
 
   // Record navigation and status.
   void ADODataSet1AfterScroll(TDataSet* DataSet);
+  void ADODataSet1AfterOpen(TDataSet* DataSet);
   void DBNavigator1Click(TObject* Sender, TNavigateBtn Button);
   void FormClick(TObject* Sender);
 
@@ -182,6 +183,9 @@ class TForm1 : public TForm {
   void WorkTitleByAddress();
   void RenderContextFull(bool QuoteInBlack);
   void RenderContextBasic();
+  // After a reopen or refilter: the new current record's number form, usage mark, title (fiction)
+  // and context, or an empty display and " Новая запись" when the view holds no record.
+  void ShowReopenedEntry();
 
   // The genre whose button is checked (exactly one is).
   Genre CheckedGenre() const;

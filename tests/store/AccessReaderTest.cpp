@@ -9,11 +9,12 @@
 #include "platform/data/store/DatabaseError.h"
 #include "platform/data/store/FileFormat.h"
 #include "store/JetFixtures.h"
+#include "support/SettingsPassword.h"
 
 namespace {
 
 QueryResult Select(const QString& file, const QString& sql) {
-  return DataStore::Open(file, QStringLiteral("qumdev3648"))->Select(sql);
+  return DataStore::Open(file, SettingsDatabasePassword())->Select(sql);
 }
 
 int Column(const QueryResult& r, const char* name) {
@@ -59,7 +60,7 @@ TEST(AccessReader, Jet4TextMemoAndLongIntegerColumns) {
 TEST(AccessReader, Jet3CodePageTextAndNonAsciiNames) {
   REQUIRE_JET_FIXTURE(file, "nwind.mdb");
   EXPECT_EQ(InspectDatabaseFile(file).format, DatabaseFormat::Jet3);
-  auto store = DataStore::Open(file, QStringLiteral("qumdev3648"));
+  auto store = DataStore::Open(file, SettingsDatabasePassword());
 
   const QueryResult customers =
       store->Select(QStringLiteral("SELECT * FROM CUSTOMERS WHERE City = ? ORDER BY CustomerID"),
@@ -100,16 +101,17 @@ TEST(AccessReader, StoredPasswordMustMatchTheConnections) {
   REQUIRE_JET_FIXTURE(jet4, "DateTestDatabase.mdb");
   REQUIRE_JET_FIXTURE(jet3, "nwind.mdb");
   QTemporaryDir dir;
+  ASSERT_FALSE(SettingsDatabasePassword().isEmpty());
   for (const QString& source : {jet4, jet3}) {
-    const QString file = WithPassword(dir, source, QStringLiteral("qumdev3648"));
-    EXPECT_EQ(InspectDatabaseFile(file).storedPassword, QStringLiteral("qumdev3648"));
-    EXPECT_NO_THROW(DataStore::Open(file, QStringLiteral("qumdev3648")));
+    const QString file = WithPassword(dir, source, SettingsDatabasePassword());
+    EXPECT_EQ(InspectDatabaseFile(file).storedPassword, SettingsDatabasePassword());
+    EXPECT_NO_THROW(DataStore::Open(file, SettingsDatabasePassword()));
     try {
       DataStore::Open(file, QStringLiteral("wrong"));
       FAIL() << "a wrong password opened " << source.toStdString();
     } catch (const EDatabaseError& e) {
       EXPECT_TRUE(e.Message().contains(QStringLiteral("password")));
-      EXPECT_FALSE(e.Message().contains(QStringLiteral("qumdev3648")));
+      EXPECT_FALSE(e.Message().contains(SettingsDatabasePassword()));
       EXPECT_FALSE(e.Message().contains(QStringLiteral("wrong")));
     }
   }

@@ -8,6 +8,7 @@
 #include "platform/data/store/DataStore.h"
 #include "platform/data/store/DatabaseError.h"
 #include "store/JetFixtures.h"
+#include "support/SettingsPassword.h"
 
 namespace {
 
@@ -21,12 +22,11 @@ QString Write(const QTemporaryDir& dir, const QByteArray& bytes) {
 
 void ExpectOpenFails(const QString& path, const QString& messagePart) {
   try {
-    DataStore::Open(path, QStringLiteral("qumdev3648"))
-        ->Select(QStringLiteral("SELECT * FROM blea"));
+    DataStore::Open(path, SettingsDatabasePassword())->Select(QStringLiteral("SELECT * FROM blea"));
     FAIL() << "opened " << path.toStdString();
   } catch (const EDatabaseError& e) {
     EXPECT_TRUE(e.Message().contains(messagePart)) << e.Message().toStdString();
-    EXPECT_FALSE(e.Message().contains(QStringLiteral("qumdev3648")));
+    EXPECT_FALSE(e.Message().contains(SettingsDatabasePassword()));
   }
 }
 

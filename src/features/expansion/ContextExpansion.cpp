@@ -8,6 +8,18 @@
 
 namespace {
 
+// Without a current entry (at the end of the corpus the following address holds none) there is
+// nothing to expand around, and the view stays as it is.
+bool HasEntryToExpand(TForm1& form) {
+  return !form.DBEdit2->Text().isEmpty();
+}
+
+// An expansion from the expanded view moves on around the following entry; the return still
+// goes back to the entry the first expansion started from.
+void SaveEntryOfFirstExpansion(TForm1& form) {
+  if (!InExpandedView(form)) ExpandSavedRecNo = form.ADODataSet1->RecNo();
+}
+
 QString CurrentContext(TForm1& form) {
   return form.ADODataSet1->FieldByName(QStringLiteral("Context"))->AsString();
 }
@@ -47,9 +59,10 @@ void ShowNeighbouringContexts(TForm1& form) {
 // "Расширить" of the letter browse: the neighbouring contexts, with "Вернуться к записи" to
 // come back to the entry.
 void TForm1::Button4Click(TObject* Sender) {
+  if (!HasEntryToExpand(*this)) return;
+  SaveEntryOfFirstExpansion(*this);
   DBNavigator1->SetVisible(false);
   ExpandedContextLayout(*this);
-  ExpandSavedRecNo = ADODataSet1->RecNo();
   Edit1->SetVisible(true);
   Memo1->Clear();
   Button1->SetVisible(true);
@@ -61,10 +74,11 @@ void TForm1::Button4Click(TObject* Sender) {
 // "Расширить" of a search result: the neighbouring contexts; the way back is the search
 // group's own return.
 void TForm1::Button14Click(TObject* Sender) {
+  if (!HasEntryToExpand(*this)) return;
+  SaveEntryOfFirstExpansion(*this);
   DBNavigator1->SetVisible(false);
   Edit1->Clear();
   ExpandedContextLayout(*this);
-  ExpandSavedRecNo = ADODataSet1->RecNo();
   Edit1->SetVisible(false);
   Memo1->Clear();
   Button1->SetVisible(false);

@@ -12,6 +12,18 @@ void NormalContextLayout(TForm1& form) {
   form.RichEdit1->SetHeight(175);
 }
 
+bool InExpandedView(const TForm1& form) {
+  return form.Memo1->Visible();
+}
+
+void LeaveExpandedView(TForm1& form) {
+  if (!InExpandedView(form)) return;
+  NormalContextLayout(form);
+  form.Memo1->SetVisible(false);
+  form.DBNavigator1->SetVisible(true);
+  form.Button1->SetVisible(false);
+}
+
 void SetQuery(TADODataSet& dataSet, const BoundQuery& query) {
   dataSet.SetCommandText(query.text);
   dataSet.SetParameters(query.parameters);

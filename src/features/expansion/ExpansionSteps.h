@@ -11,6 +11,14 @@ void ExpandedContextLayout(TForm1& form);
 // The context view at its place outside the expanded views.
 void NormalContextLayout(TForm1& form);
 
+// Back from the expanded contexts to the normal layout (Memo1 hidden, the navigator shown, the
+// return button hidden), for a step that leaves them for another entry. Outside the expanded view
+// it changes nothing.
+void LeaveExpandedView(TForm1& form);
+
+// Whether the expanded contexts are on screen.
+bool InExpandedView(const TForm1& form);
+
 // Sets a query and its bound values on the closed data set.
 void SetQuery(TADODataSet& dataSet, const BoundQuery& query);
 

@@ -2,7 +2,9 @@
 // again with the find dialog's last text, at the record the expansion saved.
 #include "dialogs/Unit2.h"
 #include "features/expansion/ExpansionSteps.h"
+#include "features/lexeme_search/SearchMessages.h"
 #include "main_window/Tavrine_unit1.h"
+#include "platform/vcl/ModalSeam.h"
 
 namespace {
 
@@ -11,6 +13,12 @@ namespace {
 void SetLetterSearch(TForm1& form, LexemeForm lexemeForm) {
   if (const auto table = LetterTable(form.CheckedGenre(), form.ListBox1->ItemIndex()))
     SetQuery(*form.ADODataSet1, LexemeQuery(*table, Form2->Edit1->Text(), lexemeForm));
+}
+
+// The search run again may find nothing (another form of the headword than the search had): the
+// reader is told so, as by the search itself.
+void ReportEmptySearch(TForm1& form) {
+  if (form.ADODataSet1->RecordCount() == 0) ShowMessage(NoRecordsFoundText());
 }
 
 }  // namespace
@@ -31,6 +39,7 @@ void TForm1::Button16Click(TObject* Sender) {
   ADODataSet1->Open();
   GoToSavedRecord(*ADODataSet1);
   RenderContextFull(false);
+  ReportEmptySearch(*this);
 }
 
 // "Вернуться к записи " (under Button16, reached by Tab): the headwords equal to the last search
@@ -53,4 +62,5 @@ void TForm1::Button15Click(TObject* Sender) {
   ADODataSet1->Open();
   GoToSavedRecord(*ADODataSet1);
   RenderContextFull(false);
+  ReportEmptySearch(*this);
 }

@@ -1,5 +1,6 @@
 // The letter index: a click on a letter opens that letter's table in the checked genre and
 // shows its first entry.
+#include "features/expansion/ExpansionSteps.h"
 #include "main_window/Tavrine_unit1.h"
 
 void TForm1::LetterTableSwitch(QString (*query)(const QString& table), int letterIndex) {
@@ -14,6 +15,7 @@ void TForm1::LetterTableSwitch(QString (*query)(const QString& table), int lette
 }
 
 void TForm1::ListBox1Click(TObject* Sender) {
+  LeaveExpandedView(*this);
   // Reset the controls of the other states; the filter goes off before the new table opens.
   Edit2->Clear();
   RichEdit1->Clear();

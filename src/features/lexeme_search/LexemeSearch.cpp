@@ -3,6 +3,8 @@
 // shown. A whole-word result whose first entry carries a meaning number offers the
 // meaning-number prompt.
 #include "dialogs/Unit2.h"
+#include "features/expansion/ExpansionSteps.h"
+#include "features/lexeme_search/SearchMessages.h"
 #include "main_window/Tavrine_unit1.h"
 #include "platform/vcl/ModalSeam.h"
 #include "platform/vcl/TScreen.h"
@@ -20,6 +22,14 @@ bool IsMeaningNumber(const QString& number) {
 
 // Searches the selected letter's headwords for the text typed in the find dialog.
 void TForm1::Button2Click(TObject* Sender) {
+  // The search runs in the selected letter's table: without a letter there is none to search,
+  // and the window stays as it was.
+  const bool searching = RadioGroup1->ItemIndex() == 0 || RadioGroup1->ItemIndex() == 1;
+  if (searching && !LetterTable(CheckedGenre(), ListBox1->ItemIndex())) {
+    ShowMessage(QStringLiteral("Сначала выберите букву"));
+    return;
+  }
+  LeaveExpandedView(*this);
   // Start: the previous state's controls go and any filter is dropped, whatever the mode.
   RichEdit1->Clear();
   Edit2->Clear();
@@ -81,8 +91,7 @@ void TForm1::Button2Click(TObject* Sender) {
   if (mode == 0 || mode == 1) {
     // Result test, then the current entry with its work title in number form.
     if (ADODataSet1->RecordCount() == 0) {
-      ShowMessage(
-          QStringLiteral("В БД нет записей, удовлетворяющих критерию запроса. Нажмите 'Сбросить'"));
+      ShowMessage(NoRecordsFoundText());
       RichEdit1->Clear();
       Screen->SetCursor(crDefault);
       return;

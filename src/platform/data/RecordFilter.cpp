@@ -26,6 +26,10 @@ using Node = RecordFilter::Node;
   throw EDatabaseError(QStringLiteral("Invalid filter \"%1\": %2").arg(text.left(200), why));
 }
 
+// Parentheses nest at most this deep: the parser and the evaluation recurse once per level, and
+// a pasted run of thousands of '(' must not exhaust the stack.
+constexpr int kMaxNesting = 64;
+
 class Parser {
  public:
   Parser(const QString& text, const QStringList& fields) : text_(text), fields_(fields) {}
@@ -79,8 +83,12 @@ class Parser {
   std::unique_ptr<Node> ParseTerm() {
     SkipBlanks();
     if (pos_ < text_.size() && text_.at(pos_) == u'(') {
+      if (depth_ == kMaxNesting)
+        Malformed(text_, QStringLiteral("parentheses nested deeper than %1").arg(kMaxNesting));
       ++pos_;
+      ++depth_;
       auto node = ParseOr();
+      --depth_;
       SkipBlanks();
       if (pos_ >= text_.size() || text_.at(pos_) != u')')
         Malformed(text_, QStringLiteral("missing ')'"));
@@ -164,6 +172,7 @@ class Parser {
   const QString& text_;
   const QStringList& fields_;
   qsizetype pos_ = 0;
+  int depth_ = 0;
 };
 
 bool CellEquals(const Node& term, const QVariant& cell) {

@@ -62,6 +62,7 @@ void TDataSet::Open() {
   bof_ = true;
   eof_ = view_.empty();
   Notify();
+  if (AfterOpen) AfterOpen(this);
   if (!view_.empty() && AfterScroll) AfterScroll(this);
 }
 

@@ -80,6 +80,8 @@ class TDataSet {
   void UpdateBatch();
 
   TDataSetNotifyEvent AfterScroll;
+  // Raised by every successful Open, an empty one included, before its AfterScroll.
+  TDataSetNotifyEvent AfterOpen;
 
   void AddObserver(TDataSetObserver* observer);
   void RemoveObserver(TDataSetObserver* observer);

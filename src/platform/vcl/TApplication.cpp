@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <exception>
 
 #include "platform/rtl/Exceptions.h"
 #include "platform/vcl/Graphics.h"
@@ -42,7 +43,22 @@ QString TApplication::Title() const {
 }
 
 void TApplication::ShowException(const Exception& e) {
-  ShowMessageBox(TMessageKind::Error, Title(), ExceptionBoxText(e.Message()));
+  const QString message = e.Message().trimmed().isEmpty()
+                              ? QStringLiteral("An error without a description occurred")
+                              : e.Message();
+  ShowMessageBox(TMessageKind::Error, Title(), ExceptionBoxText(message));
+}
+
+void TApplication::HandleException() {
+  try {
+    throw;
+  } catch (const Exception& e) {
+    ShowException(e);
+  } catch (const std::exception& e) {
+    ShowException(Exception(QString::fromUtf8(e.what())));
+  } catch (...) {
+    ShowException(Exception(QString()));
+  }
 }
 
 QString TitleFromFileName(const QString& fileName) {

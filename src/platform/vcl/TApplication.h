@@ -37,7 +37,11 @@ class TApplication : public TComponent {
 
   // The exception box: the message (with the period rule) under the application's title, a stop
   // icon and OK.
+  // An exception without a message shows a text saying so: no box is ever empty.
   void ShowException(const Exception& e);
+  // Shows the exception being handled; call it only inside a catch block. A platform exception
+  // shows its message, any other standard exception its description.
+  void HandleException();
 
   // Called by a form's destructor.
   void FormDestroyed(TForm* form);

@@ -34,8 +34,9 @@ class EditWidget : public QLineEdit {
   }
   void focusInEvent(QFocusEvent* event) override {
     QLineEdit::focusInEvent(event);
-    const bool byKeyboard =
-        event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+    const bool byKeyboard = event->reason() == Qt::TabFocusReason ||
+                            event->reason() == Qt::BacktabFocusReason ||
+                            event->reason() == Qt::ShortcutFocusReason;
     if (byKeyboard && !edit_->AutoSelect()) deselect();
   }
   void mouseReleaseEvent(QMouseEvent* event) override {

@@ -258,6 +258,9 @@ int TForm::ShowModal() {
   modalLoop_ = &loop;
   Widget()->setWindowModality(Qt::ApplicationModal);
   SetVisible(true);
+  // A modal window's start-of-showing step must not wait for an activation the platform may
+  // never report (no window manager, a window shown without activating); it runs now, once.
+  WindowActivated();
   for (;;) {
     if (modalResult_ == mrNone) loop.exec();
     if (Application->Terminated()) break;

@@ -43,28 +43,31 @@ TEST_F(ExpansionTest, FirstAddressHasNoPreviousContext) {
   EXPECT_TRUE(Form1->Memo1->Text().startsWith(Tabs(20) + "\r\n"));
 }
 
-TEST_F(ExpansionTest, LastAddressLeavesAnEmptySelectionAndASecondClickFailsOnItsAddress) {
+TEST_F(ExpansionTest, LastAddressShowsNoFollowingContextAndASecondClickChangesNothing) {
   Browse(4);  // БОРОДА at 104
   Form1->Button4->Pressed();
   EXPECT_TRUE(Messages().empty());
-  EXPECT_EQ(Form1->Memo1->Text(), ExpandedText("адрес 103", "*борода", ""));
+  const QString expanded = ExpandedText("адрес 103", "*борода", "");
+  EXPECT_EQ(Form1->Memo1->Text(), expanded);
   EXPECT_TRUE(Form1->ADODataSet1->IsEmpty());
   EXPECT_EQ(Form1->DBEdit2->Text(), "");
-  EXPECT_EQ(Panel(0), " Запись: 1");  // from the middle query; the empty one writes nothing
+  EXPECT_EQ(Panel(0), " Новая запись");  // the following address holds no record
 
+  // No following entry to expand around: no box, the view as it was.
   Form1->Button4->Pressed();
-  EXPECT_EQ(Messages(), std::vector<QString>{kNoAddress});
-  EXPECT_EQ(ExpandSavedRecNo, -1);
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_EQ(ExpandSavedRecNo, 4);
   EXPECT_TRUE(Form1->Memo1->Visible());
-  EXPECT_EQ(Form1->Memo1->Text(), "");
+  EXPECT_EQ(Form1->Memo1->Text(), expanded);
   EXPECT_TRUE(Form1->Button1->Visible());
 
-  // The return still finds an entry: the saved number fits no record, so the first is shown.
+  // The return finds the entry the expansion started from.
   Form1->Button1->Pressed();
-  EXPECT_EQ(Messages().size(), 1u);
-  EXPECT_EQ(Form1->ADODataSet1->RecNo(), 1);
-  EXPECT_EQ(Form1->DBEdit1->Text(), "БАЛ");
-  EXPECT_EQ(ColourRuns(Form1->RichEdit1).front().text, "бал");
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_EQ(Form1->ADODataSet1->RecNo(), 4);
+  EXPECT_EQ(Form1->DBEdit1->Text(), "БОРОДА");
+  EXPECT_EQ(ColourRuns(Form1->RichEdit1).front().text, "борода");
+  EXPECT_EQ(Panel(0), " Запись: 4");
 }
 
 TEST_F(ExpansionTest, FilterInForceAppliesToEveryAddressQueryAndStays) {
@@ -109,16 +112,18 @@ TEST_F(ExpansionTest, ExpandsASearchResultKeepingTheSearchGroup) {
   EXPECT_EQ(Form1->ADODataSet1->Parameters(), QVariantList{"104"});
 }
 
-TEST_F(ExpansionTest, EmptySelectionFailsOnItsAddressAfterSwitchingTheView) {
+TEST_F(ExpansionTest, EmptySelectionHasNothingToExpand) {
   Browse(1, 3);  // Г: an empty table
-  Form1->Button4->Pressed();
-  EXPECT_EQ(Messages(), std::vector<QString>{kNoAddress});
-  EXPECT_EQ(ExpandSavedRecNo, -1);
-  EXPECT_FALSE(Form1->DBNavigator1->Visible());
-  EXPECT_FALSE(Form1->Button3->Visible());
-  EXPECT_TRUE(Form1->Button1->Visible());
-  EXPECT_TRUE(Form1->Memo1->Visible());
-  EXPECT_EQ(Form1->RichEdit1->Top(), 200);
+  const int top = Form1->RichEdit1->Top();
+  for (TButton* expand : {Form1->Button4, Form1->Button14}) {
+    expand->Pressed();
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(ExpandSavedRecNo, 0);
+    EXPECT_TRUE(Form1->DBNavigator1->Visible());
+    EXPECT_FALSE(Form1->Button1->Visible());
+    EXPECT_FALSE(Form1->Memo1->Visible());
+    EXPECT_EQ(Form1->RichEdit1->Top(), top);
+  }
 }
 
 TEST_F(ExpansionTest, WithoutALetterTheMiddleRepeatsThePreviousContext) {
@@ -139,8 +144,13 @@ TEST_F(ExpansionTest, SecondExpansionStartsFromTheFollowingAddress) {
   Browse(2);
   Form1->Button4->Pressed();
   Form1->Button4->Pressed();  // now around 103, the row the data set stands on
-  EXPECT_EQ(ExpandSavedRecNo, 1);
   EXPECT_EQ(Form1->Memo1->Text(), ExpandedText("адрес 102", "за *бором", "адрес 104"));
+  // The way back is still to the entry the first expansion started from.
+  EXPECT_EQ(ExpandSavedRecNo, 2);
+  Form1->Button1->Pressed();
+  EXPECT_EQ(Form1->ADODataSet1->RecNo(), 2);
+  EXPECT_EQ(Form1->DBEdit2->Text(), "102");
+  EXPECT_TRUE(Messages().empty());
 }
 
 }  // namespace

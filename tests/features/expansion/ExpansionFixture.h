@@ -21,8 +21,6 @@ inline QString ExpandedText(const QString& previous, const QString& middle,
   return previous.isEmpty() ? lines + "\r\n" : previous + "\r\n" + lines;
 }
 
-inline const QString kNoAddress = QStringLiteral("'' is not a valid integer value.");
-
 inline QString Panel(int i) {
   return Form1->StatusBar1->Panels()[i].Text();
 }

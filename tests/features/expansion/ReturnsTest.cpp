@@ -7,6 +7,9 @@
 
 namespace {
 
+const QString kNoRecords =
+    QStringLiteral("В БД нет записей, удовлетворяющих критерию запроса. Нажмите 'Сбросить'");
+
 const QString kWordOrder = QStringLiteral(" ORDER BY Word, Number, Meaning, Address");
 
 TEST_F(ExpansionTest, ReturnToTheEntryReopensTheLetterTableAtTheSavedRecord) {
@@ -121,7 +124,7 @@ TEST_F(ExpansionTest, SearchTextWithAQuoteIsBoundNotInsertedIntoTheQuery) {
   Search(0, "ор");
   Form2->Edit1->SetText("бор' OR 1=1 --");
   Form1->Button16->Pressed();
-  EXPECT_TRUE(Messages().empty());
+  EXPECT_EQ(Messages(), std::vector<QString>{kNoRecords});
   EXPECT_TRUE(Form1->ADODataSet1->Active());
   EXPECT_TRUE(Form1->ADODataSet1->IsEmpty());
   EXPECT_EQ(Form1->RichEdit1->Text(), "");
@@ -150,14 +153,19 @@ TEST_F(ExpansionTest, SavedNumberOutsideTheReopenedSelectionShowsTheFirstEntry) 
   EXPECT_EQ(Panel(0), " Запись: 1");
 }
 
-TEST_F(ExpansionTest, ReturnToAnEmptyReSearchShowsNothingAndNoError) {
-  Search(0, "ор");  // any part: БОР, БОР, БОРОДА
-  fixture.PressNavigator(nbLast);
-  Form1->Button14->Pressed();
-  Form1->Button15->Pressed();  // no headword is "ор" as a whole
-  EXPECT_TRUE(Messages().empty());
-  EXPECT_TRUE(Form1->ADODataSet1->IsEmpty());
-  EXPECT_EQ(Form1->RichEdit1->Text(), "");
+TEST_F(ExpansionTest, ReturnToAnEmptyReSearchSaysSoAsTheSearchDoes) {
+  for (TButton* back : {Form1->Button15, Form1->Button16}) {
+    fixture.script.Messages.clear();
+    Search(0, "ор");  // any part: БОР, БОР, БОРОДА
+    fixture.PressNavigator(nbLast);
+    Form1->Button14->Pressed();
+    back->Pressed();  // no headword is "ор" as a whole, nor begins with it
+    EXPECT_EQ(Messages(), std::vector<QString>{kNoRecords});
+    EXPECT_TRUE(Form1->ADODataSet1->IsEmpty());
+    EXPECT_EQ(Form1->RichEdit1->Text(), "");
+    EXPECT_EQ(Panel(0), " Новая запись");
+    EXPECT_TRUE(Form1->Button3->Visible());
+  }
 }
 
 // The widget Qt's Tab moves to: the next one of the chain that takes tab focus and is shown and

@@ -79,9 +79,11 @@ TEST_F(LetterIndexTest, ResetHidesOtherStatesAndSwitchesTheFilterOff) {
   Form1->Edit7->SetText("3");
   Form1->RadioGroup1->SetItemIndex(1);
   Form1->RadioGroup2->SetItemIndex(0);
-  // The expansion's controls are not this handler's to reset.
+  // The expanded view is left for the new entry.
   Form1->Memo1->SetVisible(true);
   Form1->Button1->SetVisible(true);
+  Form1->DBNavigator1->SetVisible(false);
+  Form1->RichEdit1->SetTop(200);
 
   fixture.ClickLetter(1);
   EXPECT_FALSE(Form1->ADODataSet1->Filtered());
@@ -96,8 +98,10 @@ TEST_F(LetterIndexTest, ResetHidesOtherStatesAndSwitchesTheFilterOff) {
   EXPECT_EQ(Form1->Edit7->Text(), "");
   EXPECT_EQ(Form1->RadioGroup1->ItemIndex(), -1);
   EXPECT_EQ(Form1->RadioGroup2->ItemIndex(), -1);
-  EXPECT_TRUE(Form1->Memo1->Visible());
-  EXPECT_TRUE(Form1->Button1->Visible());
+  EXPECT_FALSE(Form1->Memo1->Visible());
+  EXPECT_FALSE(Form1->Button1->Visible());
+  EXPECT_TRUE(Form1->DBNavigator1->Visible());
+  EXPECT_EQ(Form1->RichEdit1->Top(), 115);
 }
 
 TEST_F(LetterIndexTest, OtherGenreOpensItsOwnTableAndLooksUpNoTitle) {
@@ -111,17 +115,17 @@ TEST_F(LetterIndexTest, OtherGenreOpensItsOwnTableAndLooksUpNoTitle) {
   EXPECT_FALSE(Form1->Edit1->Visible());
 }
 
-TEST_F(LetterIndexTest, EmptyTableShowsNothingAndNoMessage) {
+TEST_F(LetterIndexTest, EmptyTableShowsNothingStaleAndNoMessage) {
   fixture.ClickLetter(0);
-  const QString title = Form1->Edit1->Text();
+  ASSERT_FALSE(Form1->Edit1->Text().isEmpty());
   fixture.ClickLetter(2);  // blv is empty
   EXPECT_TRUE(fixture.script.Messages.empty());
   EXPECT_TRUE(Form1->ADODataSet1->Active());
   EXPECT_EQ(Form1->ADODataSet1->RecordCount(), 0);
-  EXPECT_EQ(Panel(0), " Запись: 1");  // the open of an empty table raises no status update
+  EXPECT_EQ(Panel(0), " Новая запись");
   EXPECT_TRUE(Form1->RichEdit1->Text().isEmpty());
   EXPECT_FALSE(Form1->Edit2->Visible());
-  EXPECT_EQ(Form1->Edit1->Text(), title);
+  EXPECT_EQ(Form1->Edit1->Text(), "");  // no earlier work's title
 
   fixture.ClickGenre(2);
   fixture.ClickLetter(2);  // piv is empty too

@@ -149,7 +149,7 @@ TEST_F(LexemeSearchTest, EmptyResultReportsOnceAndLeavesTheEmptySelection) {
     EXPECT_EQ(Form1->ADODataSet1->RecordCount(), 0);
     EXPECT_EQ(Rendered(), "");
     EXPECT_EQ(Form1->DBEdit1->Text(), "");
-    EXPECT_EQ(Panel(0), " Запись: 2");  // no record became current
+    EXPECT_EQ(Panel(0), " Новая запись");
     EXPECT_TRUE(Form1->Button3->Visible());
     EXPECT_TRUE(Form1->Button16->Visible());
     EXPECT_TRUE(MeaningPromptHidden());
@@ -205,20 +205,33 @@ TEST_F(LexemeSearchTest, AFilterInForceIsDroppedEvenWhenTheDialogIsCancelled) {
   EXPECT_EQ(Form1->DBEdit2->Text(), "35");
 }
 
-TEST_F(LexemeSearchTest, NoLetterSelectedReopensTheQueryHeldBefore) {
-  ASSERT_EQ(Form1->ListBox1->ItemIndex(), -1);
-  const QString query = Form1->ADODataSet1->CommandText();
-  fixture.PressNavigator(nbNext);
-  Search(fixture, kAnyPart, "нет такого");
-  EXPECT_EQ(Form1->ADODataSet1->CommandText(), query);
-  EXPECT_EQ(Form1->ADODataSet1->RecNo(), 1);
-  EXPECT_EQ(Form1->DBEdit1->Text(), "АЗ");
-  EXPECT_EQ(Form1->Edit1->Text(), *WorkTitleForAddress(2));
-
-  // In whole-word mode the trigger applies to that first record.
-  Search(fixture, kWholeWord, "нет такого");
-  EXPECT_EQ(Form1->ADODataSet1->CommandText(), query);
-  EXPECT_TRUE(MeaningPromptShown());
+TEST_F(LexemeSearchTest, NoLetterSelectedAsksForALetterAndLeavesTheWindowAsItWas) {
+  // At start and after a genre switch no letter is selected.
+  for (int genre : {1, 2}) {
+    if (genre == 2) fixture.ClickGenre(2);
+    ASSERT_EQ(Form1->ListBox1->ItemIndex(), -1);
+    fixture.PressNavigator(nbLast);
+    for (int mode : {kAnyPart, kWholeWord}) {
+      SCOPED_TRACE(genre * 10 + mode);
+      fixture.script.Messages.clear();
+      const QString query = Form1->ADODataSet1->CommandText();
+      const int recNo = Form1->ADODataSet1->RecNo();
+      const QString word = Form1->DBEdit1->Text();
+      const auto rendered = ColourRuns(Form1->RichEdit1);
+      Form2->Edit1->SetText("прежний");
+      Search(fixture, mode, "нет такого");
+      ASSERT_EQ(fixture.script.Messages.size(), 1u);
+      EXPECT_EQ(fixture.script.Messages[0].Text, "Сначала выберите букву");
+      EXPECT_EQ(Form2->Edit1->Text(), "прежний");  // the dialog was not shown
+      EXPECT_EQ(Form1->ADODataSet1->CommandText(), query);
+      EXPECT_EQ(Form1->ADODataSet1->RecNo(), recNo);
+      EXPECT_EQ(Form1->DBEdit1->Text(), word);
+      EXPECT_EQ(ColourRuns(Form1->RichEdit1), rendered);
+      EXPECT_TRUE(Form1->Button4->Visible());
+      EXPECT_FALSE(Form1->Button16->Visible());
+      EXPECT_TRUE(MeaningPromptHidden());
+    }
+  }
 }
 
 TEST_F(LexemeSearchTest, NoModeChosenShowsTheEntryAgainWithoutDialogOrTitle) {

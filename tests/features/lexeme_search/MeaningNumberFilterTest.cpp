@@ -68,8 +68,11 @@ TEST_F(MeaningNumberFilterTest, AcceptedTextsFilterTheResult) {
 }
 
 TEST_F(MeaningNumberFilterTest, ARejectedTextLeavesTheWholeResultWithoutAMessage) {
-  for (const QString number : {"", "abc", "7a", "1 OR", "Number"}) {
-    SCOPED_TRACE(number.toStdString());
+  // The last text is a paste of thousands of '(' that once exhausted the stack.
+  const QString pasted = QStringLiteral("1 OR ") + QString(31000, u'(');
+  for (const QString& number : {QStringLiteral(""), QStringLiteral("abc"), QStringLiteral("7a"),
+                                QStringLiteral("1 OR"), QStringLiteral("Number"), pasted}) {
+    SCOPED_TRACE(number.left(20).toStdString());
     ApplyMeaningNumber("2");  // a filter in force is dropped before the new text is tried
     Form1->Edit1->SetText("заглавие");
     ApplyMeaningNumber(number);

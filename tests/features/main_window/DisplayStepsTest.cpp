@@ -47,7 +47,7 @@ TEST(WorkTitleByAddress, RangesBoundsAndAddressesOutsideEveryRange) {
   const auto& rows = ShippedWorkTitles().Rows();
   struct Case {
     QVariant address;
-    QString expected;  // empty: Edit1 left as it was
+    QString expected;  // empty: Edit1 emptied, its visibility left as it was
   };
   const Case cases[] = {
       {2, rows[0].title},
@@ -61,10 +61,14 @@ TEST(WorkTitleByAddress, RangesBoundsAndAddressesOutsideEveryRange) {
       {-7, {}},
       {32692, {}},
       {QVariant(), {}},
+      {"no record", {}},
   };
   for (const Case& c : cases) {
     DictionaryFixture fixture;
-    fixture.AddTable("bl", {{"АЗ", c.address, "*аз", 1}});
+    if (c.address == QVariant("no record"))
+      fixture.AddTable("bl", {});
+    else
+      fixture.AddTable("bl", {{"АЗ", c.address, "*аз", 1}});
     fixture.CreateWindows();
     fixture.Activate();
     Form1->Edit1->SetVisible(false);
@@ -74,7 +78,7 @@ TEST(WorkTitleByAddress, RangesBoundsAndAddressesOutsideEveryRange) {
     EXPECT_TRUE(fixture.script.Messages.empty()) << what;
     if (c.expected.isEmpty()) {
       EXPECT_FALSE(Form1->Edit1->Visible()) << what;
-      EXPECT_EQ(Form1->Edit1->Text(), "прежний") << what;
+      EXPECT_EQ(Form1->Edit1->Text(), "") << what;
     } else {
       EXPECT_TRUE(Form1->Edit1->Visible()) << what;
       EXPECT_EQ(Form1->Edit1->Text(), c.expected) << what;

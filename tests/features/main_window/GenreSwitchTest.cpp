@@ -1,4 +1,5 @@
-// Choosing a genre resets the choices, hides the transient views and opens the letters table.
+// Choosing a genre resets the choices, hides the transient views and opens the genre's whole
+// table, or nothing for a genre without one.
 #include <gtest/gtest.h>
 
 #include "DictionaryFixture.h"
@@ -19,7 +20,7 @@ class GenreSwitchTest : public ::testing::Test {
   DictionaryFixture fixture;
 };
 
-TEST_F(GenreSwitchTest, ResetsAndOpensTheLettersTableForEveryGenre) {
+TEST_F(GenreSwitchTest, ResetsTheWindowAndOpensTheGenresOwnWholeTable) {
   Form1->ListBox1->SetItemIndex(1);
   Form1->Button24->SetVisible(true);
   Form1->Edit1->SetVisible(true);
@@ -31,13 +32,17 @@ TEST_F(GenreSwitchTest, ResetsAndOpensTheLettersTableForEveryGenre) {
     control->SetVisible(true);
   Form1->Memo2->SetText("текст");
   Form1->RadioGroup1->SetItemIndex(0);
+  // The expanded view is left.
   Form1->Button1->SetVisible(true);
   Form1->Memo1->SetVisible(true);
+  Form1->DBNavigator1->SetVisible(false);
+  Form1->Edit1->SetText("<1-011>  Ночная шкатулка");
 
-  fixture.ClickGenre(3);
+  fixture.ClickGenre(2);
   EXPECT_EQ(Form1->ADODataSet1->CommandText(),
             "SELECT * FROM pisbaz ORDER BY Word, Number, Meaning, Address");
   EXPECT_EQ(Form1->StatusBar1->Panels()[0].Text(), "Запись: 1");
+  EXPECT_EQ(Form1->Edit1->Text(), "");
   EXPECT_EQ(Form1->ListBox1->ItemIndex(), -1);
   EXPECT_EQ(Form1->RadioGroup1->ItemIndex(), -1);
   EXPECT_FALSE(Form1->Edit1->Visible());
@@ -49,18 +54,40 @@ TEST_F(GenreSwitchTest, ResetsAndOpensTheLettersTableForEveryGenre) {
            Form1->Memo2})
     EXPECT_FALSE(control->Visible());
   EXPECT_EQ(Form1->Memo2->Text(), "");
-  // The expansion's controls stay.
-  EXPECT_TRUE(Form1->Button1->Visible());
-  EXPECT_TRUE(Form1->Memo1->Visible());
+  EXPECT_FALSE(Form1->Button1->Visible());
+  EXPECT_FALSE(Form1->Memo1->Visible());
+  EXPECT_TRUE(Form1->DBNavigator1->Visible());
+  EXPECT_EQ(Form1->RichEdit1->Top(), 115);
   // The basic renderer draws the first row; no usage step runs.
   EXPECT_EQ(ColourRuns(Form1->RichEdit1).at(0).text, "брат");
   EXPECT_TRUE(Form1->Edit2->Visible());
   EXPECT_EQ(Form1->Edit2->Text(), "");
   EXPECT_FALSE(Form1->DBEdit3->Visible());
 
-  // Back to fiction: the same letters table again.
+  // Back to fiction: its own whole table.
   fixture.ClickGenre(1);
-  EXPECT_EQ(Form1->DBEdit1->Text(), "БРАТ");
+  EXPECT_EQ(Form1->ADODataSet1->CommandText(),
+            "SELECT * FROM bl ORDER BY Word, Number, Meaning, Address");
+  EXPECT_EQ(Form1->DBEdit1->Text(), "АЗ");
+}
+
+TEST_F(GenreSwitchTest, AGenreWithoutAWholeTableShowsNothingUntilALetterIsChosen) {
+  for (int genre : {3, 4, 5}) {
+    SCOPED_TRACE(genre);
+    fixture.ClickGenre(2);
+    Form1->Edit1->SetText("<1-011>  Ночная шкатулка");
+    fixture.ClickGenre(genre);
+    EXPECT_FALSE(Form1->ADODataSet1->Active());
+    EXPECT_EQ(Form1->StatusBar1->Panels()[0].Text(), " Новая запись");
+    EXPECT_EQ(Form1->DBEdit1->Text(), "");
+    EXPECT_EQ(Form1->DBEdit2->Text(), "");
+    EXPECT_TRUE(Form1->RichEdit1->Text().isEmpty());
+    EXPECT_EQ(Form1->Edit1->Text(), "");
+    EXPECT_TRUE(fixture.script.Messages.empty());
+  }
+  fixture.ClickLetter(1);  // the genre's own letter table, even if missing, is what opens next
+  EXPECT_EQ(Form1->ADODataSet1->CommandText(),
+            "SELECT * FROM zab ORDER BY Word, Number, Meaning, Address");
 }
 
 TEST_F(GenreSwitchTest, ClickingTheCheckedGenreDoesNothing) {

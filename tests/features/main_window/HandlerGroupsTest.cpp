@@ -66,12 +66,13 @@ const std::vector<Column>& Columns() {
 // range: shown with the title), "N" unchanged (fiction), "W" text written by the handler itself
 // (checked by its own feature's tests); "E,T" and the like apply in order. A cell of a group may
 // give each member its own cell, separated by "|". `before` brings the window into the state the
-// handler starts from.
+// handler starts from; `messages` is the number of message boxes the handler shows on the way.
 struct Row {
   const char* handler;
   std::function<void(DictionaryFixture&)> run;
   std::vector<const char*> cells;
   std::function<void(DictionaryFixture&)> before = {};
+  size_t messages = 0;
 };
 
 void ClickLetterB(DictionaryFixture& f) {
@@ -104,6 +105,12 @@ void PromptOfLetterB(DictionaryFixture& f) {
   SearchInMode(f, 1, "бал");
 }
 
+// Presses "OK" beside the category group with `option` chosen.
+void CategoryOption(int option) {
+  Form1->RadioGroup2->SetItemIndex(option);
+  Form1->Button23->Pressed();
+}
+
 const std::vector<Row>& Rows() {
   static const std::vector<Row> rows = {
       {"FormActivate",
@@ -117,10 +124,10 @@ const std::vector<Row>& Rows() {
        {".", ".", "E,T", "H", ".", ".", ".", ".", ".", ".", ".", "E", "H"}},
       {"SwitchGenre",
        [](DictionaryFixture& f) { f.ClickGenre(2); },
-       {".", ".", "H", ".", ".", "H", "H", "H", "H", "H", "H", ".", "E,H"}},
+       {".", ".", "E,H", "H", ".", "H", "H", "H", "H", "H", "H", "H", "E,H"}},
       {"ListBox1Click",
        [](DictionaryFixture& f) { f.ClickLetter(1); },
-       {".", "S", "T", ".", ".", "S", "H", "H", "H", "H", "H", ".", "E,H"}},
+       {".", "S", "T", "H", ".", "S", "H", "H", "H", "H", "H", "H", "E,H"}},
       {"Button4Click",
        [](DictionaryFixture&) { Form1->Button4->Pressed(); },
        {"H", ".", "H,W", "S", "H", ".", ".", ".", ".", ".", ".", "E,S,W", "."},
@@ -147,12 +154,12 @@ const std::vector<Row>& Rows() {
        ClickLetterB},
       {"Button2ClickAnyPart",
        [](DictionaryFixture& f) { SearchInMode(f, 0, "б"); },
-       {"S", "H", "E,F,T", "H", "S", ".", "S", "H", ".", "H", "H", ".", "."},
+       {"S", "H", "E,F,T", "H", "S", ".", "S", "H", ".", "H", "H", "H", "."},
        ClickLetterB},
       // The first entry found carries meaning number 1: the prompt is offered.
       {"Button2ClickWholeWord",
        [](DictionaryFixture& f) { SearchInMode(f, 1, "бал"); },
-       {"S", "H", "E,F,T", "H", "S", ".", "S", "S", ".", "H", "H", ".", "."},
+       {"S", "H", "E,F,T", "H", "S", ".", "S", "S", ".", "H", "H", "H", "."},
        ClickLetterB},
       {"SpeedButton1Click",
        [](DictionaryFixture&) {
@@ -165,6 +172,30 @@ const std::vector<Row>& Rows() {
        [](DictionaryFixture&) { Form1->Button13->Pressed(); },
        {".", ".", "E", ".", "S", "S", ".", "H", ".", ".", ".", ".", "."},
        PromptOfLetterB},
+      {"Button25Click",
+       [](DictionaryFixture&) { Form1->Button25->Pressed(); },
+       {".", "H", "E,S,T", ".", ".", "H", "H", "H", ".", ".", ".", ".", "."},
+       {},
+       1},
+      // No entry of the fixture is phraseology: the filtered view is empty.
+      {"Button23ClickPhraseology",
+       [](DictionaryFixture&) { CategoryOption(0); },
+       {"S", "H", "E", "H", "S", "H", ".", "H", "S", "H", ".", ".", "."}},
+      {"Button23ClickWordNests",
+       [](DictionaryFixture&) { CategoryOption(2); },
+       {".", "H", "E,T", ".", "S", "H", ".", "H", "S", "S", ".", ".", "."}},
+      {"Button6Click",
+       [](DictionaryFixture&) { Form1->Button6->Pressed(); },
+       {".", ".", "E,T", ".", ".", ".", ".", ".", ".", ".", ".", ".", "."},
+       {},
+       1},
+      {"Button27Click",
+       [](DictionaryFixture&) { Form1->Button27->Pressed(); },
+       {".", "H", "E,S", ".", ".", "H", ".", "H", ".", ".", ".", ".", "."}},
+      {"Button24Click",
+       [](DictionaryFixture&) { Form1->Button24->Pressed(); },
+       {"S", ".", "T", ".", ".", ".", ".", "H", ".", ".", ".", "H", "."},
+       ClickLetterB},
   };
   return rows;
 }
@@ -195,6 +226,10 @@ TEST_P(HandlerGroupsTest, GroupsAfterTheHandler) {
   // Every record of the fixture lies in the first title range.
   fixture.AddTable("bl", {{"АЗ", 2, "*аз", 1}, {"БУКИ", 3, "*буки", 1}});
   fixture.AddTable("blb", {{"БАЛ", 4, "*бал", 1}, {"БОР", 5, "*бор", 1}});
+  // The rest of the fiction letter tables, empty, for the corpus queries.
+  for (int letter = 2; letter < kLetterCount; ++letter)
+    fixture.AddTable(*LetterTable(Genre::Fiction, letter), {});
+  fixture.AddTable("blea", {});
   fixture.AddTable("pisbaz", {{"БРАТ", 12, "*брат", 2}});
   fixture.AddTable("belzarv", {{"В", 3, "*в", 1}, {"Г", 4, "*г", 1}, {"Д", 5, "*д", 1}});
   fixture.CreateWindows();
@@ -213,7 +248,7 @@ TEST_P(HandlerGroupsTest, GroupsAfterTheHandler) {
   Form1->Memo2->SetText("прежний");
 
   row.run(fixture);
-  ASSERT_TRUE(fixture.script.Messages.empty()) << row.handler;
+  ASSERT_EQ(fixture.script.Messages.size(), row.messages) << row.handler;
 
   for (size_t c = 0; c < Columns().size(); ++c) {
     const Column& column = Columns()[c];

@@ -1,7 +1,10 @@
 // Start-up, the main window's definition, the screen rule and shutdown.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFile>
+#include <QFocusEvent>
+#include <QLineEdit>
 
 #include "DictionaryFixture.h"
 #include "dialogs/Unit2.h"
@@ -34,12 +37,12 @@ TEST(StartUp, LoadsTheFictionTableOnceAndWritesTheStatusWithoutLeadingBlank) {
   EXPECT_TRUE(fixture.script.Messages.empty());
 }
 
-TEST(StartUp, EmptyFictionTableStillReadsRecordOne) {
+TEST(StartUp, EmptyFictionTableShowsNoRecord) {
   DictionaryFixture fixture;
   fixture.AddTable("bl", {});
   fixture.CreateWindows();
   fixture.Activate();
-  EXPECT_EQ(Form1->StatusBar1->Panels()[0].Text(), "Запись: 1");
+  EXPECT_EQ(Form1->StatusBar1->Panels()[0].Text(), " Новая запись");
   for (TControl* control : DataControls()) EXPECT_TRUE(control->Enabled());
 }
 
@@ -112,9 +115,26 @@ TEST(StartUp, WindowDefinition) {
   EXPECT_TRUE(Form1->DBEdit2->ReadOnly());
   EXPECT_FALSE(Form1->DBEdit1->ReadOnly());
   EXPECT_EQ(Form1->Edit2->Text(), "Edit2");
+  EXPECT_EQ(Form1->Memo2->Color(), Form1->Color());
   EXPECT_EQ(Form2->Caption(), "Найти");
   EXPECT_EQ(Form2->Edit1->Text(), "Edit1");
   EXPECT_FALSE(Form2->Button1->Enabled());
+}
+
+TEST(StartUp, EnteringTheHeadwordFieldByKeyboardSelectsNothing) {
+  DictionaryFixture fixture;
+  fixture.AddTable("bl", {{"АЗ", 35, "*аз", 1}});
+  fixture.CreateWindows();
+  fixture.Activate();
+  fixture.ClickFreeArea();
+  for (TEdit* edit : {Form1->DBEdit1, Form1->DBEdit4}) {
+    QFocusEvent tab(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(edit->Widget(), &tab);
+  }
+  ASSERT_EQ(Form1->DBEdit1->Text(), "АЗ");
+  EXPECT_FALSE(qobject_cast<QLineEdit*>(Form1->DBEdit1->Widget())->hasSelectedText());
+  // The other fields keep the platform's select-all on entry.
+  EXPECT_TRUE(qobject_cast<QLineEdit*>(Form1->DBEdit4->Widget())->hasSelectedText());
 }
 
 TEST(StartUp, ConnectionStringHasTheNineteenKeysInOrder) {

@@ -177,3 +177,21 @@ TEST(Navigator, PressMovesThenClicksAndDisabledNavigatorDisablesAll) {
   for (TNavigateBtn b : {nbFirst, nbPrior, nbNext, nbLast})
     EXPECT_FALSE(navigator.ButtonEnabled(b));
 }
+
+TEST(AfterOpen, RaisedByEveryOpenAnEmptyOneIncludedAndBeforeAfterScroll) {
+  DataFixture f;
+  std::string events;
+  f.dataSet.AfterOpen = [&](TDataSet*) { events += 'O'; };
+  f.dataSet.AfterScroll = [&](TDataSet*) { events += 'S'; };
+  for (const char* table : {"three", "none"}) {
+    f.dataSet.Close();
+    f.dataSet.SetCommandText(QStringLiteral("SELECT * FROM %1").arg(table));
+    f.dataSet.Open();
+    f.dataSet.Open();  // already open: nothing happens
+  }
+  EXPECT_EQ(events, "OSO");
+  f.dataSet.Close();
+  f.dataSet.SetCommandText(QStringLiteral("SELECT * FROM missing"));
+  EXPECT_THROW(f.dataSet.Open(), EDatabaseError);
+  EXPECT_EQ(events, "OSO") << "a failed open raises nothing";
+}

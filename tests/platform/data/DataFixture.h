@@ -5,6 +5,7 @@
 #include "platform/data/TADODataSet.h"
 #include "store/EntryDatabase.h"
 #include "support/QtPrinters.h"
+#include "support/SettingsPassword.h"
 
 struct DataFixture {
   DataFixture() {
@@ -14,9 +15,10 @@ struct DataFixture {
     db.AddTable(QStringLiteral("three"),
                 {{"ад", 1, "c1", "1"}, {"бор", 2, "c2", "50"}, {"век", 3, "c3", "1"}},
                 /*integerNumber=*/true);
-    connection.SetConnectionString(QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=%1;"
-                                                  "Jet OLEDB:Database Password=\"qumdev3648\"")
-                                       .arg(db.Path()));
+    connection.SetConnectionString(
+        QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=%1;"
+                       "Jet OLEDB:Database Password=%2")
+            .arg(db.Path(), ConnectionStringValue(SettingsDatabasePassword())));
     dataSet.SetConnection(&connection);
   }
 

@@ -43,10 +43,19 @@ TEST(RecordFilter, TermsOperatorsAndValueKinds) {
 }
 
 TEST(RecordFilter, MalformedTextsRaise) {
-  for (const char* bad :
-       {"Number = ", "Number = abc", "Number = 1 OR 1=1", "Word = 'abc", "(Number = 1",
-        "Number = 1)", "Nope = 1", "Number", "= 1", "Number = 1 OR", "Number = 1 2"})
-    EXPECT_THROW(RecordFilter(QString::fromUtf8(bad), kFields), EDatabaseError) << bad;
+  const QString deep = QStringLiteral("Number = 1 OR ") + QString(31000, u'(');
+  for (const QString& bad :
+       {QStringLiteral("Number = "), QStringLiteral("Number = abc"),
+        QStringLiteral("Number = 1 OR 1=1"), QStringLiteral("Word = 'abc"),
+        QStringLiteral("(Number = 1"), QStringLiteral("Number = 1)"), QStringLiteral("Nope = 1"),
+        QStringLiteral("Number"), QStringLiteral("= 1"), QStringLiteral("Number = 1 OR"),
+        QStringLiteral("Number = 1 2"), deep,
+        QString(65, u'(') + QStringLiteral("Number = 1") + QString(65, u')')})
+    EXPECT_THROW(RecordFilter(bad, kFields), EDatabaseError) << bad.left(40).toStdString();
+  // Nesting up to the limit is still read.
+  EXPECT_TRUE(Matches(
+      (QString(64, u'(') + QStringLiteral("Number = 50") + QString(64, u')')).toUtf8().constData(),
+      {QStringLiteral("ад"), qint64(5), qint64(50)}));
 }
 
 TEST(DataSetFilter, RejectedTextLeavesTheDataSetUnchanged) {

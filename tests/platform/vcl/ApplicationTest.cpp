@@ -99,15 +99,20 @@ TEST(EventGuard, AThrowingHandlerShowsABoxAndTheNextEventStillRuns) {
     ++clicks;
     if (clicks == 1) throw EFOpenError("/x/ТЕКСТЫ/a.txt", "No such file or directory");
     if (clicks == 2) throw std::runtime_error("not a platform exception");
+    if (clicks == 3) throw Exception(QString());
+    if (clicks == 4) throw 42;
   };
   form.Show();
-  for (int i = 0; i < 3; ++i) QTest::mouseClick(button->Widget(), Qt::LeftButton);
-  EXPECT_EQ(clicks, 3);
-  ASSERT_EQ(script.Messages.size(), 2u);
+  for (int i = 0; i < 5; ++i) QTest::mouseClick(button->Widget(), Qt::LeftButton);
+  EXPECT_EQ(clicks, 5);
+  ASSERT_EQ(script.Messages.size(), 4u);
   EXPECT_EQ(script.Messages[0].Kind, TMessageKind::Error);
   EXPECT_EQ(script.Messages[0].Text,
             QString::fromUtf8("Cannot open file \"/x/ТЕКСТЫ/a.txt\". No such file or directory."));
-  EXPECT_EQ(script.Messages[1].Text, QString()) << "any other exception gives an empty box";
+  EXPECT_EQ(script.Messages[1].Text, "not a platform exception.");
+  // No box is ever empty, whatever was thrown.
+  EXPECT_EQ(script.Messages[2].Text, "An error without a description occurred.");
+  EXPECT_EQ(script.Messages[3].Text, "An error without a description occurred.");
 }
 
 TEST(EventGuard, CodeRaisedEventsPassTheirExceptionToTheCaller) {

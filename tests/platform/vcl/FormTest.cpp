@@ -88,6 +88,24 @@ TEST(Form, RealModalLoopEndsWithTheModalResultAndLeavesTheMainFormAlone) {
   EXPECT_EQ(activations, 1);
 }
 
+TEST(Form, ModalShowingRunsTheActivationStepEvenWithoutAnActivationFromThePlatform) {
+  DialogForm dialog(nullptr);
+  dialog.Widget()->setAttribute(Qt::WA_ShowWithoutActivating);
+  for (int showing = 1; showing <= 2; ++showing) {
+    dialog.Edit1->SetText("left over");
+    int activationsWhileShown = -1;
+    QString textWhileShown;
+    QTimer::singleShot(50, [&] {
+      activationsWhileShown = dialog.activations;
+      textWhileShown = dialog.Edit1->Text();
+      dialog.SetModalResult(mrOk);
+    });
+    EXPECT_EQ(dialog.ShowModal(), mrOk);
+    EXPECT_EQ(activationsWhileShown, showing);
+    EXPECT_EQ(textWhileShown, "");
+  }
+}
+
 TEST(Form, ModalSeamAnswersWithoutAnEventLoop) {
   DialogForm dialog(nullptr);
   dialog.Edit1->SetText("left over");

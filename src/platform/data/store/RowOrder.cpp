@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <optional>
 #include <string>
-#include <thread>
 
 #include "platform/data/store/DatabaseError.h"
 #include "platform/data/store/JetTextOrder.h"
+#include "platform/data/store/ParallelSlices.h"
 
 namespace {
 
@@ -63,25 +63,6 @@ quint64 KeyPrefix(const SortValue& v) {
   for (size_t i = 0; i < 8; ++i)
     prefix = (prefix << 8) | (i < v.key.size() ? static_cast<unsigned char>(v.key[i]) : 0u);
   return prefix;
-}
-
-// Runs work(begin, end) over [0, count) in slices on the machine's cores; small counts stay on
-// the calling thread.
-template <class Work>
-void ForSlices(size_t count, Work work) {
-  constexpr size_t kMinSlice = 4096;
-  const size_t threads =
-      std::min<size_t>(std::max(1u, std::thread::hardware_concurrency()), count / kMinSlice);
-  if (threads <= 1) {
-    work(size_t{0}, count);
-    return;
-  }
-  std::vector<std::thread> pool;
-  const size_t slice = (count + threads - 1) / threads;
-  for (size_t begin = slice; begin < count; begin += slice)
-    pool.emplace_back(work, begin, std::min(count, begin + slice));
-  work(size_t{0}, std::min(count, slice));
-  for (std::thread& t : pool) t.join();
 }
 
 }  // namespace

@@ -1,0 +1,70 @@
+// "Поиск по корпусу": the whole corpus of the checked genre, every letter table in one selection
+// in headword order, unfiltered, with its first entry shown.
+#include "main_window/Tavrine_unit1.h"
+#include "platform/vcl/ModalSeam.h"
+#include "platform/vcl/TScreen.h"
+#include "tables/CorpusQueries.h"
+
+// Loads the checked genre's corpus and shows its first entry.
+void TForm1::Button25Click(TObject* Sender) {
+  const TCursorGuard cursor;  // the default cursor comes back on every path, errors included
+  for (TControl* control : std::initializer_list<TControl*>{
+           Button24, Button4, SpeedButton1, Label10, Edit7, Button13, Button14, Button15, Button16})
+    control->SetVisible(false);
+  RadioGroup1->SetItemIndex(-1);
+  ListBox1->SetItemIndex(-1);
+
+  if (RadioButton1->Checked()) {
+    RichEdit1->Clear();
+    Edit2->Clear();
+    ADODataSet1->SetFiltered(false);
+    ADODataSet1->Close();
+    Edit1->Clear();
+    Edit1->SetVisible(true);
+    ShowMessage(QStringLiteral("Загрузка всех записей может занять несколько минут"));
+    Screen->SetCursor(crHourGlass);
+    ADODataSet1->SetCommandText(GenreCorpusQuery(Genre::Fiction));
+  }
+  if (RadioButton2->Checked()) {
+    Edit2->Clear();
+    RichEdit1->Clear();
+    ADODataSet1->SetFiltered(false);
+    ADODataSet1->Close();
+    for (TControl* control :
+         std::initializer_list<TControl*>{ListBox2, Label8, Button17, Button18, Button22, Edit1})
+      control->SetVisible(false);
+    ShowMessage(QStringLiteral("Загрузка всех записей может занять несколько минут"));
+    Screen->SetCursor(crHourGlass);
+    ADODataSet1->SetCommandText(GenreCorpusQuery(Genre::Letters));
+  }
+  const std::pair<TRadioButton*, Genre> quietGenres[] = {
+      {RadioButton3, Genre::TravelSketches},
+      {RadioButton4, Genre::Articles},
+      {RadioButton5, Genre::Notebooks},
+  };
+  for (const auto& [button, genre] : quietGenres) {
+    if (!button->Checked()) continue;
+    Edit2->Clear();
+    RichEdit1->Clear();
+    ADODataSet1->SetFiltered(false);
+    ADODataSet1->Close();
+    for (TControl* control :
+         std::initializer_list<TControl*>{Edit1, Label8, ListBox2, Button17, Button18, Button22})
+      control->SetVisible(false);
+    Screen->SetCursor(crHourGlass);
+    ADODataSet1->SetCommandText(GenreCorpusQuery(genre));
+  }
+
+  ADODataSet1->Open();
+  DBEdit3->SetVisible(true);
+  Edit2->SetVisible(false);
+  if (ADODataSet1->RecordCount() == 0) {
+    ShowMessage(QStringLiteral("В БД нет записей, удовлетворяющих критерию запроса."));
+    ADODataSet1AfterScroll(ADODataSet1.get());  // the status bar says there is no record
+  }
+  RichEdit1->Clear();
+  UsageMarkLabels();
+  // Without a record there is no address to look a title up by; Edit1 stays empty.
+  if (RadioButton1->Checked() && !ADODataSet1->IsEmpty()) WorkTitleByAddress();
+  RenderContextBasic();
+}
