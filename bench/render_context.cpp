@@ -10,11 +10,13 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTextDocument>
+#include <QToolButton>
 
 #include "dialogs/Unit2.h"
 #include "dialogs/Unit3.h"
 #include "dialogs/Unit4.h"
 #include "main_window/Tavrine_unit1.h"
+#include "platform/data/controls/TDBNavigator.h"
 
 namespace {
 
@@ -30,17 +32,27 @@ QString Prose(qsizetype length) {
   return text;
 }
 
-// The program's windows on a dictionary of one entry, shown on the screen.
+// The program's windows on a dictionary of two entries with the given context, shown on the
+// screen.
 class Window {
  public:
-  Window() {
+  explicit Window(const QString& context = QStringLiteral("*завтра")) {
     sqlite3* db = nullptr;
     sqlite3_open(QFile::encodeName(dir_.filePath(QStringLiteral("slovar.mdb"))).constData(), &db);
     sqlite3_exec(db,
                  "CREATE TABLE bl (Word TEXT, Address INTEGER, Context TEXT, Number INTEGER, "
-                 "Meaning TEXT, Frequency INTEGER, Freq INTEGER);"
-                 "INSERT INTO bl VALUES ('ЗАВТРА', 10, 'завтра', 1, 'значение', 1, 1);",
+                 "Meaning TEXT, Frequency INTEGER, Freq INTEGER);",
                  nullptr, nullptr, nullptr);
+    const QByteArray text = context.toUtf8();
+    for (int address : {10, 11}) {
+      sqlite3_stmt* insert = nullptr;
+      sqlite3_prepare_v2(db, "INSERT INTO bl VALUES ('ЗАВТРА', ?, ?, 1, 'значение', 1, 1)", -1,
+                         &insert, nullptr);
+      sqlite3_bind_int(insert, 1, address);
+      sqlite3_bind_text(insert, 2, text.constData(), static_cast<int>(text.size()), SQLITE_STATIC);
+      sqlite3_step(insert);
+      sqlite3_finalize(insert);
+    }
     sqlite3_close(db);
     previous_ = QDir::currentPath();
     QDir::setCurrent(dir_.path());
@@ -90,6 +102,23 @@ void BM_RenderProse(benchmark::State& state) {
   Run(state, Prose(state.range(0)));
 }
 BENCHMARK(BM_RenderProse)->Arg(4 << 10)->Arg(16 << 10)->Arg(1 << 20)->Unit(benchmark::kMillisecond);
+
+// A step of the record navigator between two entries with the same context: the step's whole
+// handler (the view takes the memo's text, is cleared and renders), then the window is painted.
+void BM_NavigatorStepProse(benchmark::State& state) {
+  const QString context = Prose(state.range(0));
+  Window window(context);
+  const auto buttons = Form1->DBNavigator1->Widget()->findChildren<QToolButton*>();
+  bool forward = true;
+  for (auto _ : state) {
+    buttons[forward ? nbNext : nbPrior]->click();
+    forward = !forward;
+    benchmark::DoNotOptimize(Form1->RichEdit1->Document()->documentLayout()->documentSize());
+    QApplication::processEvents();
+  }
+  state.SetBytesProcessed(state.iterations() * context.size());
+}
+BENCHMARK(BM_NavigatorStepProse)->Arg(16 << 10)->Arg(1 << 20)->Unit(benchmark::kMillisecond);
 
 // Marks with nothing between them: every character starts a red run or a white copy.
 void BM_RenderStars(benchmark::State& state) {

@@ -42,8 +42,13 @@ class TRichEdit : public TControl {
   explicit TRichEdit(TComponent* owner);
   ~TRichEdit() override;
 
-  TStrings* Lines() { return lines_.get(); }
+  TStrings* Lines() {
+    ApplyPendingText();
+    return lines_.get();
+  }
   QString Text() const;
+  // The whole text is taken into the view when it is next read, written to or painted: a text
+  // replaced or cleared before that, as the display steps do, is never laid out.
   void SetText(const QString& text);
   // Empties the view and puts the caret at its start; the next text takes the default attributes.
   void Clear();
@@ -78,4 +83,7 @@ class TRichEdit : public TControl {
   TTextAttributes attributes_;
   // The caret while an update runs; the view's own caret follows at its end.
   std::optional<QTextCursor> updateCursor_;
+  // A whole text set and not yet taken into the view, with LF line breaks.
+  mutable std::optional<QString> pendingText_;
+  void ApplyPendingText() const;
 };
