@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QRegularExpression>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 
 #include "platform/data/DataFixture.h"
 #include "platform/data/TDataSource.h"
@@ -156,4 +157,9 @@ TEST(DBMemo, LinesAreTheFieldsDisplayLinesAtItsWidth) {
   EXPECT_EQ(memo.Lines()->Count(), 0) << "a cleared memo shows nothing until the record changes";
   f.dataSet.First();
   EXPECT_EQ(memo.Lines()->Count(), 3);
+
+  // The hidden memo's text reaches its widget when it is shown.
+  memo.Show();
+  EXPECT_EQ(static_cast<QPlainTextEdit*>(memo.Widget())->toPlainText(), "ааа ббб ввв\nг");
+  EXPECT_EQ(memo.Text(), "ааа ббб ввв\r\nг");
 }
