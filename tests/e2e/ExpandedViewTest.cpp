@@ -2,15 +2,14 @@
 // in the band of Memo1 above the context view, the following one in the band below it.
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
 #include <QApplication>
 #include <QDir>
-#include <QTest>
-#include <QAbstractTextDocumentLayout>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
-#include <sqlite3.h>
 
 #include "SampleGenerator.h"
 #include "dialogs/Unit2.h"
@@ -52,7 +51,8 @@ QString TextOfLines(int lines) {
   const int width = Form1->Memo1->Width() - 10;
   QString text;
   for (int i = 0;; ++i) {
-    const QString next = text.isEmpty() ? list[i % list.size()] : text + u' ' + list[i % list.size()];
+    const QString next =
+        text.isEmpty() ? list[i % list.size()] : text + u' ' + list[i % list.size()];
     if (metrics.horizontalAdvance(next) > width * (lines - 1) + width * 3 / 4) return text;
     text = next;
   }

@@ -1,11 +1,11 @@
 #include "platform/vcl/Radio.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QProxyStyle>
 #include <QRadioButton>
 #include <QVBoxLayout>
-#include <QApplication>
 
 namespace {
 

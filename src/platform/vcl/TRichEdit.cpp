@@ -2,11 +2,11 @@
 
 #include <QEvent>
 #include <QSignalBlocker>
-#include <functional>
-#include <utility>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <functional>
+#include <utility>
 
 namespace {
 

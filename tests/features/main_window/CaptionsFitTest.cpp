@@ -43,8 +43,8 @@ std::optional<Fit> FitOf(QWidget* widget) {
     option.initFrom(button);
     option.rect = button->rect();
     option.text = button->text();
-    const QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option,
-                                                       button);
+    const QRect room =
+        button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
     return Fit{button->text(), room, TextSize(button->text(), metrics)};
   }
   if (auto* radio = qobject_cast<QRadioButton*>(widget)) {
@@ -64,9 +64,9 @@ std::optional<Fit> FitOf(QWidget* widget) {
     QStyleOptionFrame option;
     option.initFrom(edit);
     option.rect = edit->rect();
-    option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth,
-                                                                     &option, edit)
-                                        : 0;
+    option.lineWidth = edit->hasFrame()
+                           ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit)
+                           : 0;
     const QMargins margins = edit->textMargins();
     // The line edit keeps two pixels free on either side of its text.
     QRect room = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);

@@ -4,9 +4,9 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QKeyEvent>
-#include <QRegularExpression>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 
 #include "platform/data/DataFixture.h"
 #include "platform/data/TDataSource.h"
@@ -116,7 +116,8 @@ TEST(DisplayLines, BreakOnlyAtBlanksAndCutOnlyAWordWiderThanTheLine) {
   for (const QString word : {"как-нибудь", "и/или", "туда—сюда"}) {
     const qsizetype mark = word.indexOf(QRegularExpression("[-/—]")) + 1;
     const int width = std::max(metrics.horizontalAdvance("первый " + word.left(mark)),
-                               metrics.horizontalAdvance(word)) + 1;
+                               metrics.horizontalAdvance(word)) +
+                      1;
     ASSERT_GT(metrics.horizontalAdvance("первый " + word), width) << word.toStdString();
     EXPECT_EQ(DisplayLines("первый " + word, font, width), (QStringList{"первый ", word}))
         << word.toStdString();
