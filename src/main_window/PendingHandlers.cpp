@@ -2,16 +2,7 @@
 // window is complete, doing nothing until their function comes.
 #include "main_window/Tavrine_unit1.h"
 
-void TForm1::ListBox2Click(TObject* Sender) {}
-void TForm1::Button22Click(TObject* Sender) {}
-void TForm1::Button17Click(TObject* Sender) {}
-void TForm1::Button18Click(TObject* Sender) {}
-
 void TForm1::Edit1Click(TObject* Sender) {}
 void TForm1::Edit1DblClick(TObject* Sender) {}
 void TForm1::N2Click(TObject* Sender) {}
 void TForm1::N1Click(TObject* Sender) {}
-
-void TForm1::Button5Click(TObject* Sender) {}
-void TForm1::Button21Click(TObject* Sender) {}
-void TForm1::Button26Click(TObject* Sender) {}

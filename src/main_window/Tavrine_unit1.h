@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "platform/data/TADOConnection.h"
 #include "platform/data/TADODataSet.h"
@@ -163,6 +164,9 @@ class TForm1 : public TForm {
   void Button22Click(TObject* Sender);
   void Button17Click(TObject* Sender);
   void Button18Click(TObject* Sender);
+  // The record count that ended the last headword list counted in this session; none before the
+  // first count and after a count that failed.
+  std::optional<QString> HeadwordListCount;
 
   // Work texts and reference materials.
   void Edit1Click(TObject* Sender);

@@ -146,7 +146,9 @@ int TDataSet::RecordCount() const {
 }
 
 TField* TDataSet::Fields(int index) const {
-  if (index < 0 || index >= FieldCount()) throw EListError(ListIndexOutOfBoundsText(index));
+  // A closed data set has no fields to give by position (the kept objects are for a reopen).
+  if (!Active() || index < 0 || index >= FieldCount())
+    throw EListError(ListIndexOutOfBoundsText(index));
   return fields_[index].get();
 }
 
@@ -283,7 +285,12 @@ void TDataSet::Scrolled() {
   if (AfterScroll) AfterScroll(this);
 }
 
+void TDataSet::EnableControls() {
+  if (controlsDisabled_ > 0 && --controlsDisabled_ == 0) Notify();
+}
+
 void TDataSet::Notify() {
+  if (controlsDisabled_ > 0) return;
   const auto observers = observers_;
   for (TDataSetObserver* observer : observers) observer->DataSetChanged();
 }

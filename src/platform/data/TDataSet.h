@@ -61,6 +61,7 @@ class TDataSet {
   int RecordCount() const;
 
   int FieldCount() const { return static_cast<int>(fields_.size()); }
+  // Raises EListError "List index out of bounds (%d)" outside the columns and on a closed set.
   TField* Fields(int index) const;
   // Raises EDatabaseError "Field 'Name' not found" for an unknown name.
   TField* FieldByName(const QString& name) const;
@@ -82,6 +83,12 @@ class TDataSet {
   TDataSetNotifyEvent AfterScroll;
   // Raised by every successful Open, an empty one included, before its AfterScroll.
   TDataSetNotifyEvent AfterOpen;
+
+  // While disabled (calls nest) the data-aware controls are not told of moves and changes; the
+  // last EnableControls tells them once. AfterScroll is raised as usual.
+  void DisableControls() { ++controlsDisabled_; }
+  void EnableControls();
+  bool ControlsDisabled() const { return controlsDisabled_ > 0; }
 
   void AddObserver(TDataSetObserver* observer);
   void RemoveObserver(TDataSetObserver* observer);
@@ -122,4 +129,5 @@ class TDataSet {
   std::optional<Row> editBuffer_;
   bool modified_ = false;
   std::vector<TDataSetObserver*> observers_;
+  int controlsDisabled_ = 0;
 };

@@ -55,3 +55,11 @@ void WriteFileBytes(const QString& fileName, const QByteArray& bytes) {
     throw EFCreateError(QDir::toNativeSeparators(path), file.errorString());
   }
 }
+
+void WriteFileAtomically(const QString& fileName, const QByteArray& bytes) {
+  const QString path = ResolveFileName(fileName);
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    throw EFCreateError(QDir::toNativeSeparators(path), file.errorString());
+  }
+}

@@ -1,5 +1,6 @@
 #include "platform/vcl/TListBox.h"
 
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -24,6 +25,16 @@ class ListWidget : public QListWidget {
     }
   }
   void keyPressEvent(QKeyEvent* event) override {
+    // Typed characters go to the list box's own type-ahead, never to Qt's keyboard search.
+    const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    if (plain && event->key() == Qt::Key_Backspace) {
+      box_->TypeAhead(TListBox::kBackspace);
+      return;
+    }
+    if (plain && event->text().size() == 1 && event->text().at(0).isPrint()) {
+      box_->TypeAhead(event->text().at(0));
+      return;
+    }
     const int before = currentRow();
     const bool selectedBefore = !selectedItems().isEmpty();
     QListWidget::keyPressEvent(event);
@@ -66,6 +77,43 @@ TListBox::TListBox(TComponent* owner) : TControl(owner, new ListWidget(this)) {
 }
 
 TListBox::~TListBox() = default;
+
+namespace {
+
+std::int64_t MonotonicMs() {
+  static QElapsedTimer timer = [] {
+    QElapsedTimer t;
+    t.start();
+    return t;
+  }();
+  return timer.elapsed();
+}
+
+}  // namespace
+
+void TListBox::TypeAhead(QChar key) {
+  const std::int64_t now = ticks_ ? ticks_() : MonotonicMs();
+  if (!typedBefore_ || now - lastKeyTick_ >= kTypeAheadGapMs) search_.clear();
+  typedBefore_ = true;
+  lastKeyTick_ = now;
+  if (key == kBackspace)
+    search_.chop(1);
+  else
+    search_ += key;
+
+  if (search_.isEmpty()) {
+    SetItemIndex(0);
+    UserSelected();
+    return;
+  }
+  for (int i = 0; i < items_->Count(); ++i) {
+    if (items_->Strings(i).startsWith(search_, Qt::CaseInsensitive)) {
+      SetItemIndex(i);
+      UserSelected();
+      return;
+    }
+  }
+}
 
 int TListBox::ItemIndex() const {
   const auto selected = List(Widget())->selectionModel()->selectedIndexes();

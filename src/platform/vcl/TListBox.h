@@ -1,6 +1,10 @@
 // A list of items from which the user picks one.
 #pragma once
 
+#include <QString>
+
+#include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "platform/rtl/TStrings.h"
@@ -28,7 +32,23 @@ class TListBox : public TControl {
   // item clicked is already the selected one; never for a change from code.
   void UserSelected() { UserClick(); }
 
+  // Type-ahead: a typed character extends a search text that starts afresh when 500 ms or more
+  // have passed since the previous key; Backspace takes its last character off. The first item
+  // that begins with the search text (letter case aside, Cyrillic included) is selected and
+  // raises OnClick, also when it was selected already; no match changes nothing. An empty search
+  // text selects item 0 and raises OnClick.
+  static constexpr std::int64_t kTypeAheadGapMs = 500;
+  static constexpr QChar kBackspace = QChar(u'\b');
+  void TypeAhead(QChar key);
+  // The milliseconds clock the type-ahead measures its gaps with; tests put in their own.
+  using TickSource = std::function<std::int64_t()>;
+  void SetTickSource(TickSource ticks) { ticks_ = std::move(ticks); }
+
  private:
+  QString search_;
+  std::int64_t lastKeyTick_ = 0;
+  bool typedBefore_ = false;
+  TickSource ticks_;
   std::unique_ptr<TStrings> items_;
   int columns_ = 0;
   int itemHeight_ = 13;

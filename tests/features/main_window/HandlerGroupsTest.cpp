@@ -172,6 +172,25 @@ const std::vector<Row>& Rows() {
        [](DictionaryFixture&) { Form1->Button13->Pressed(); },
        {".", ".", "E", ".", "S", "S", ".", "H", ".", ".", ".", ".", "."},
        PromptOfLetterB},
+      // A nest none of whose words is in the selection: no record, so no title step.
+      {"ListBox2Click",
+       [](DictionaryFixture&) {
+         Form1->ListBox2->SetItemIndex(0);
+         Form1->ListBox2->UserSelected();
+       },
+       {".", "H", "H", ".", ".", ".", ".", ".", "S|.", ".", ".", ".", "E,H"}},
+      {"Button22Click",
+       [](DictionaryFixture&) { Form1->Button22->Pressed(); },
+       {".", ".", "E", ".", ".", ".", ".", ".", ".", ".", ".", ".", "."}},
+      {"Button17Click",
+       [](DictionaryFixture&) { Form1->Button17->Pressed(); },
+       {".", ".", ".", ".", ".", ".", ".", ".", ".", ".", ".", ".", "."}},
+      {"Button18Click",
+       [](DictionaryFixture&) {
+         Form1->Button17->Pressed();
+         Form1->Button18->Pressed();
+       },
+       {".", ".", ".", ".", ".", ".", ".", ".", ".", ".", "S", ".", "."}},
       {"Button25Click",
        [](DictionaryFixture&) { Form1->Button25->Pressed(); },
        {".", "H", "E,S,T", ".", ".", "H", "H", "H", ".", ".", ".", ".", "."},
@@ -195,6 +214,19 @@ const std::vector<Row>& Rows() {
       {"Button24Click",
        [](DictionaryFixture&) { Form1->Button24->Pressed(); },
        {"S", ".", "T", ".", ".", ".", ".", "H", ".", ".", ".", "H", "."},
+       ClickLetterB},
+      // The exports change no control (the save dialog is cancelled).
+      {"Button5Click",
+       [](DictionaryFixture&) { Form1->Button5->Pressed(); },
+       {".", ".", ".", ".", ".", ".", ".", ".", ".", ".", ".", ".", "."},
+       ClickLetterB},
+      {"Button21Click",
+       [](DictionaryFixture&) { Form1->Button21->Pressed(); },
+       {".", ".", ".", ".", ".", ".", ".", ".", ".", ".", ".", ".", "."},
+       ClickLetterB},
+      {"Button26Click",
+       [](DictionaryFixture&) { Form1->Button26->Pressed(); },
+       {".", ".", ".", ".", ".", ".", ".", ".", ".", ".", ".", ".", "."},
        ClickLetterB},
   };
   return rows;

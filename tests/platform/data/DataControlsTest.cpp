@@ -164,3 +164,23 @@ TEST(DBMemo, LinesAreTheFieldsDisplayLinesAtItsWidth) {
   EXPECT_EQ(static_cast<QPlainTextEdit*>(memo.Widget())->toPlainText(), "ааа ббб ввв\nг");
   EXPECT_EQ(memo.Text(), "ааа ббб ввв\r\nг");
 }
+
+TEST(DBEdit, DisabledControlsCatchUpOnceWhenEnabledAgain) {
+  DataFixture f;
+  Controls c(&f.dataSet);
+  f.OpenQuery(QStringLiteral("SELECT * FROM two ORDER BY Word"));
+  int scrolls = 0;
+  f.dataSet.AfterScroll = [&](TDataSet*) { ++scrolls; };
+  f.dataSet.DisableControls();
+  f.dataSet.DisableControls();
+  f.dataSet.Next();
+  EXPECT_EQ(c.word.Text(), QStringLiteral("ад")) << "kept still";
+  f.dataSet.EnableControls();
+  EXPECT_EQ(c.word.Text(), QStringLiteral("ад")) << "still disabled once";
+  EXPECT_EQ(scrolls, 1) << "AfterScroll runs at every move";
+  f.dataSet.EnableControls();
+  EXPECT_EQ(c.word.Text(), QStringLiteral("бор"));
+  f.dataSet.EnableControls();  // an unmatched enable changes nothing
+  f.dataSet.Prior();
+  EXPECT_EQ(c.word.Text(), QStringLiteral("ад"));
+}

@@ -1,0 +1,184 @@
+// "Сохранить заголовки" and "Показать список лексем": the bytes of schet.txt and result.txt and
+// the count list, over selections made with the nest filter.
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+#include "NestSteps.h"
+#include "features/word_nests/HeadwordCounts.h"
+#include "platform/rtl/Exceptions.h"
+
+namespace {
+
+// The nest of the first headwords below; every other row belongs to no nest of its own.
+int SmallNest() {
+  return FindNest([](const WordNest& n) { return n.members.size() >= 3; });
+}
+
+class HeadwordCountsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    nest = SmallNest();
+    ASSERT_GE(nest, 0);
+    const QStringList& m = Members(nest);
+    first = m[0];
+    second = m[1];
+    third = m[2];
+    ASSERT_LT(ToCp1251(first), ToCp1251(second));
+    ASSERT_NE(second, third);
+  }
+
+  void Open(const std::vector<Entry>& rows) {
+    fixture.AddTable("bl", rows);
+    OpenNestView(fixture);
+  }
+  void Save() { Form1->Button17->Pressed(); }
+  void Show() { Form1->Button18->Pressed(); }
+  std::vector<QString> MessageTexts() {
+    std::vector<QString> texts;
+    for (const auto& m : fixture.script.Messages) texts.push_back(m.Text);
+    return texts;
+  }
+
+  DictionaryFixture fixture;
+  int nest = -1;
+  QString first, second, third;
+};
+
+TEST_F(HeadwordCountsTest, ANestsHeadwordsAndTheirCounts) {
+  Open({{"АЯ", 2, "*ая", 1},
+        {first, 2, "*раз", 1},
+        {first, 3, "*два", 2},
+        {second, 4, "*три", 1},
+        {"ЯЯ", 5, "*яя", 1}});
+  ClickHead(nest);
+  ASSERT_EQ(Form1->ADODataSet1->RecordCount(), 3);
+  fixture.PressNavigator(nbNext);  // the second entry of the nest is displayed
+  const QString shown = Rendered();
+  Save();
+  EXPECT_TRUE(fixture.script.Messages.empty());
+  const QByteArray a = ToCp1251(first), b = ToCp1251(second);
+  EXPECT_EQ(FileBytes("schet.txt"), a + "\r\n" + a + "\r\n" + b + "\r\n3\r\n");
+  EXPECT_EQ(FileBytes("result.txt"), "3: 1\r\n" + a + ": 2\r\n" + b + ": 1\r\n");
+  // The walk leaves the reader on the entry the display shows.
+  EXPECT_EQ(Form1->ADODataSet1->RecNo(), 2);
+  EXPECT_EQ(Form1->DBEdit2->Text(), "3");
+  EXPECT_EQ(Panel(0), " Запись: 2");
+  EXPECT_EQ(Rendered(), shown);
+
+  EXPECT_FALSE(Form1->ListBox3->Visible());
+  Show();
+  EXPECT_EQ(CountList(), (QStringList{first + ": 2", second + ": 1"}));
+  EXPECT_TRUE(Form1->ListBox3->Visible());
+
+  Save();  // a second click writes the same files
+  EXPECT_EQ(FileBytes("result.txt"), "3: 1\r\n" + a + ": 2\r\n" + b + ": 1\r\n");
+}
+
+TEST_F(HeadwordCountsTest, AnEmptySelectionCountsOnlyItsZero) {
+  Open({{"АЯ", 2, "*ая", 1}});
+  ClickHead(nest);
+  ASSERT_EQ(Form1->ADODataSet1->RecordCount(), 0);
+  Save();
+  EXPECT_TRUE(fixture.script.Messages.empty());
+  EXPECT_EQ(FileBytes("schet.txt"), "0\r\n");
+  EXPECT_EQ(FileBytes("result.txt"), "0: 1\r\n");
+  Show();
+  EXPECT_EQ(CountList(), QStringList());
+  EXPECT_TRUE(Form1->ListBox3->Visible());
+}
+
+TEST_F(HeadwordCountsTest, TheCountsLineIsDroppedWhereverItSorts) {
+  const struct {
+    const char* what;
+    std::vector<Entry> rows;  // the whole selection, unfiltered
+    QByteArray result;
+    QStringList shown;
+  } cases[] = {
+      {"a headword equal to the count keeps its own occurrence",
+       {{"3", 2, "*три", 1}, {"ДОМ", 2, "*дом", 1}, {"ДОМ", 3, "*дом", 1}},
+       "3: 2\r\n" + Cp("ДОМ") + ": 2\r\n",
+       {"3: 1", "ДОМ: 2"}},
+      {"a hyphen sorts before the count",
+       {{"-ТО", 2, "*то", 1}, {"ДОМ", 2, "*дом", 1}},
+       "-" + Cp("ТО") + ": 1\r\n2: 1\r\n" + Cp("ДОМ") + ": 1\r\n",
+       {"-ТО: 1", "ДОМ: 1"}},
+      {"a smaller number sorts before the count",
+       {{"10", 2, "*десять", 1}, {"Я", 2, "*я", 1}},
+       "10: 1\r\n2: 1\r\n" + Cp("Я") + ": 1\r\n",
+       {"10: 1", "Я: 1"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    DictionaryFixture own;
+    own.AddTable("bl", c.rows);
+    OpenNestView(own);
+    Save();
+    EXPECT_TRUE(own.script.Messages.empty());
+    EXPECT_EQ(FileBytes("result.txt"), c.result);
+    Show();
+    EXPECT_EQ(CountList(), c.shown);
+  }
+}
+
+TEST_F(HeadwordCountsTest, TokensAreBlankSeparatedCaseSensitiveAndInByteOrder) {
+  EXPECT_EQ(TokenCounts(Cp("ДВА СЛОВА\r\n  СЛОВА\t\r\n\r\nАБ\r\nаб\r\nЁЖ\r\nЖ\xC2\xA0Ж\r\n5\r\n")),
+            "5: 1\r\n" + Cp("ЁЖ") + ": 1\r\n" + Cp("АБ") + ": 1\r\n" + Cp("ДВА") + ": 1\r\n" +
+                Cp("Ж\xC2\xA0Ж") + ": 1\r\n" + Cp("СЛОВА") + ": 2\r\n" + Cp("аб") + ": 1\r\n");
+  EXPECT_EQ(TokenCounts(" \r\n\v\f"), "");
+  EXPECT_EQ(TokenCounts("b ab a\xFF a"), "a: 1\r\nab: 1\r\na\xFF: 1\r\nb: 1\r\n");
+}
+
+TEST_F(HeadwordCountsTest, AResultThatCannotBeWrittenIsReportedAndNothingOldIsShown) {
+  Open({{"АЯ", 2, "*ая", 1}, {first, 2, "*раз", 1}});
+  Save();
+  Show();
+  ASSERT_EQ(CountList(), (QStringList{"АЯ: 1", first + ": 1"}));
+
+  QFile::remove("result.txt");
+  ASSERT_TRUE(QDir().mkdir("result.txt"));  // a folder where the file should go
+  Save();
+  ASSERT_EQ(fixture.script.Messages.size(), 1u);
+  EXPECT_TRUE(MessageTexts()[0].startsWith(
+      "Cannot create file \"" + QDir::toNativeSeparators(QDir::current().filePath("result.txt")) +
+      "\". "))
+      << MessageTexts()[0].toStdString();
+  Show();  // the counts of the earlier click are not shown as the new ones
+  EXPECT_EQ(CountList(), QStringList());
+  EXPECT_EQ(fixture.script.Messages.size(), 1u);
+}
+
+TEST_F(HeadwordCountsTest, CountsFromBeforeThisSessionAreNotShownAsNew) {
+  Open({{"АЯ", 2, "*ая", 1}});
+  QFile old("result.txt");
+  ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+  old.write("1: 1\r\nOLD: 4\r\n");
+  old.close();
+  Show();
+  EXPECT_EQ(CountList(), QStringList());
+  EXPECT_TRUE(fixture.script.Messages.empty());
+
+  Save();
+  QFile::remove("result.txt");  // gone between the count and the list
+  Form1->ListBox3->Items()->Add("прежний");
+  Show();
+  ASSERT_EQ(fixture.script.Messages.size(), 1u);
+  EXPECT_TRUE(MessageTexts()[0].startsWith("Cannot open file \""));
+  EXPECT_EQ(CountList(), QStringList());
+}
+
+TEST_F(HeadwordCountsTest, AnUnreadableHeadwordListLeavesTheCountsAsTheyWere) {
+  Open({{"АЯ", 2, "*ая", 1}});
+  Save();
+  const QByteArray before = FileBytes("result.txt");
+  QFile::remove("schet.txt");
+  try {
+    CountTokens();
+    ADD_FAILURE() << "no error";
+  } catch (const EFOpenError& e) {
+    EXPECT_TRUE(e.Message().contains("schet.txt")) << e.Message().toStdString();
+  }
+  EXPECT_EQ(FileBytes("result.txt"), before);
+}
+
+}  // namespace
