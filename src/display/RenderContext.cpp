@@ -1,29 +1,74 @@
-// Rendering of the current context into RichEdit1, one character at a time: the headword marked
-// by a leading '*' in red, a character marked by a leading '_' preceded by a white copy of
-// itself (RenderContextFull only). The loop state lives in the unit-level Context* variables.
+// Rendering of the current context into RichEdit1: the headword marked by a leading '*' in red,
+// a character marked by a leading '_' preceded by a white copy of itself (RenderContextFull
+// only). The context is read one character at a time with the loop state in the unit-level
+// Context* variables; the characters are gathered into runs of one colour and style, and the
+// runs are written in one update of the view, so the cost grows with the context's length only.
+#include <optional>
+#include <vector>
+
 #include "dialogs/Unit2.h"
 #include "main_window/Tavrine_unit1.h"
 
 namespace {
 
-QString CharAt(std::int32_t position) {
-  return ContextLine.mid(position - 1, 1);
+// The text to write, as runs of equal attributes, and the attributes as each write leaves them.
+class RunWriter {
+ public:
+  explicit RunWriter(TRichEdit* view) : view_(view), color_(view->SelAttributes()->Color()) {}
+
+  void SetColor(TColor color) { color_ = color; }
+  void SetStyle(TFontStyles style) { style_ = style; }
+
+  // A position past the end of the line writes nothing.
+  void Write(std::int32_t position) {
+    if (position < 1 || position > ContextLine.size()) return;
+    const QChar c = ContextLine.at(position - 1);
+    if (runs_.empty() || runs_.back().color != color_ || runs_.back().style != style_)
+      runs_.push_back({QString(), color_, style_});
+    runs_.back().text.append(c);
+  }
+
+  // Writes the runs into the view in one update and leaves its attributes as the last write
+  // left them.
+  void Flush() {
+    TTextAttributes* attributes = view_->SelAttributes();
+    view_->BeginUpdate();
+    for (const Run& run : runs_) {
+      attributes->SetColor(run.color);
+      if (run.style) attributes->SetStyle(*run.style);
+      view_->SetSelText(run.text);
+    }
+    view_->EndUpdate();
+    attributes->SetColor(color_);
+    if (style_) attributes->SetStyle(*style_);
+  }
+
+ private:
+  struct Run {
+    QString text;
+    TColor color;
+    std::optional<TFontStyles> style;  // none: the view's attributes as they were
+  };
+
+  TRichEdit* view_;
+  TColor color_;
+  std::optional<TFontStyles> style_;
+  std::vector<Run> runs_;
+};
+
+bool IsAt(std::int32_t position, QChar c) {
+  return position >= 1 && position <= ContextLine.size() && ContextLine.at(position - 1) == c;
 }
 
-void Write(TRichEdit* view, TColor color, const QString& character) {
-  view->SelAttributes()->SetColor(color);
-  view->SetSelText(character);
-}
-
-bool BlackInRedRun(const QString& c, bool quoteInBlack) {
-  return c == QLatin1String(",") || c == QLatin1String(".") || c == QLatin1String("!") ||
-         c == QLatin1String("?") || (quoteInBlack && c == QLatin1String("\""));
+bool BlackInRedRun(std::int32_t position, bool quoteInBlack) {
+  return IsAt(position, u',') || IsAt(position, u'.') || IsAt(position, u'!') ||
+         IsAt(position, u'?') || (quoteInBlack && IsAt(position, u'"'));
 }
 
 // The frame common to both variants: every display line of DBMemo1, every position up to the
 // line's length as read (a deleted '*' leaves one empty step at the end of its line).
 template <class Step>
-void RenderLines(TDBMemo* memo, Step step) {
+void RenderLines(TDBMemo* memo, RunWriter& out, Step step) {
   TStrings* lines = memo->Lines();
   ContextLineCount = lines->Count();
   for (ContextLineIndex = 0; ContextLineIndex < ContextLineCount; ++ContextLineIndex) {
@@ -31,47 +76,54 @@ void RenderLines(TDBMemo* memo, Step step) {
     ContextLineLength = static_cast<std::int32_t>(ContextLine.size());
     for (ContextCharPos = 1; ContextCharPos <= ContextLineLength;) step();
   }
+  out.Flush();
 }
 
 }  // namespace
 
 void TForm1::RenderContextFull(bool QuoteInBlack) {
-  RenderLines(DBMemo1, [&] {
-    const QString c = CharAt(ContextCharPos);
-    if (c == QLatin1String("_")) {
+  RunWriter out(RichEdit1);
+  const TFontStyles style = Form2->Edit1->Font()->Style();
+  RenderLines(DBMemo1, out, [&] {
+    if (IsAt(ContextCharPos, u'_')) {
       ++ContextCharPos;
-      Write(RichEdit1, clWhite, CharAt(ContextCharPos));
-    } else if (c == QLatin1String("*")) {
+      out.SetColor(clWhite);
+      out.Write(ContextCharPos);
+    } else if (IsAt(ContextCharPos, u'*')) {
       ContextLine.remove(ContextCharPos - 1, 1);
-      Write(RichEdit1, clRed, CharAt(ContextCharPos));
+      out.SetColor(clRed);
+      out.Write(ContextCharPos);
       ++ContextCharPos;
       for (;;) {
-        const QString r = CharAt(ContextCharPos);
-        if (r == QLatin1String(" ")) break;
-        Write(RichEdit1, BlackInRedRun(r, QuoteInBlack) ? clBlack : clRed, r);
+        if (IsAt(ContextCharPos, u' ')) break;
+        out.SetColor(BlackInRedRun(ContextCharPos, QuoteInBlack) ? clBlack : clRed);
+        out.Write(ContextCharPos);
         ++ContextCharPos;
         if (ContextCharPos > ContextLine.size()) break;
       }
     }
-    RichEdit1->SelAttributes()->SetColor(clBlack);
-    RichEdit1->SelAttributes()->SetStyle(Form2->Edit1->Font()->Style());
-    RichEdit1->SetSelText(CharAt(ContextCharPos));
+    out.SetColor(clBlack);
+    out.SetStyle(style);
+    out.Write(ContextCharPos);
     ++ContextCharPos;
   });
 }
 
 void TForm1::RenderContextBasic() {
-  RenderLines(DBMemo1, [&] {
-    if (CharAt(ContextCharPos) == QLatin1String("*")) {
+  RunWriter out(RichEdit1);
+  RenderLines(DBMemo1, out, [&] {
+    if (IsAt(ContextCharPos, u'*')) {
       ContextLine.remove(ContextCharPos - 1, 1);
-      Write(RichEdit1, clRed, CharAt(ContextCharPos));
+      out.SetColor(clRed);
+      out.Write(ContextCharPos);
       ++ContextCharPos;
-      while (CharAt(ContextCharPos) != QLatin1String(" ") && ContextCharPos <= ContextLine.size()) {
-        Write(RichEdit1, clRed, CharAt(ContextCharPos));
+      while (!IsAt(ContextCharPos, u' ') && ContextCharPos <= ContextLine.size()) {
+        out.Write(ContextCharPos);
         ++ContextCharPos;
       }
     }
-    Write(RichEdit1, clBlack, CharAt(ContextCharPos));
+    out.SetColor(clBlack);
+    out.Write(ContextCharPos);
     ++ContextCharPos;
   });
 }

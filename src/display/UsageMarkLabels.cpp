@@ -1,5 +1,9 @@
 // The usage-mark label: a record whose Number holds one of the eight codes shows the code's
 // label in Edit2, in the place of the number.
+#include <utility>
+#include <vector>
+
+#include "display/UsageMarks.h"
 #include "main_window/Tavrine_unit1.h"
 
 namespace {
@@ -14,6 +18,19 @@ const struct {
 };
 
 }  // namespace
+
+const QString* UsageMarkLabel(const QString& number) {
+  static const auto labels = [] {
+    std::vector<std::pair<QString, QString>> pairs;
+    for (const auto& mark : kUsageMarks)
+      pairs.emplace_back(QLatin1String(mark.code), QString::fromUtf8(mark.label));
+    return pairs;
+  }();
+  for (const auto& [code, label] : labels) {
+    if (number == code) return &label;
+  }
+  return nullptr;
+}
 
 // Never shows DBEdit3 or hides Edit2: each caller puts the pair back into number form first.
 void TForm1::UsageMarkLabels() {

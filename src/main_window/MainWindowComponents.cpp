@@ -266,6 +266,8 @@ void TForm1::CreateComponents() {
   SaveDialog1 = new TSaveDialog(this);
   SaveDialog1->SetDefaultExt(QStringLiteral("txt"));
   SaveDialog1->SetFilter(QStringLiteral("Документ Word|*.doc|Обычный текст|*.txt"));
+  // An export never replaces another document unasked.
+  SaveDialog1->SetOverwritePrompt(true);
 }
 
 void TForm1::BindEvents() {

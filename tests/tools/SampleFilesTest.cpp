@@ -11,6 +11,7 @@
 #include "SampleGenerator.h"
 #include "data/WorkTextFiles.h"
 #include "data/WorkTitles.h"
+#include "help_viewer/ChmArchive.h"
 #include "platform/rtl/Cp1251.h"
 
 namespace {
@@ -70,8 +71,21 @@ TEST(SampleFiles, TheTextOfAnEntrysWorkHoldsItsContext) {
   EXPECT_GT(withoutFile, 0);  // the work of title row 307 has no file
 }
 
-TEST(SampleFiles, TheUserGuideIsACompiledHelpFile) {
-  EXPECT_TRUE(ReadAll(QDir(SampleFolder()).filePath("tavrine.chm")).startsWith("ITSF"));
+TEST(SampleFiles, TheUserGuideIsACompiledHelpFileThatChmlibReads) {
+  const QString guide = QDir(SampleFolder()).filePath("tavrine.chm");
+  EXPECT_TRUE(ReadAll(guide).startsWith("ITSF"));
+  QString error;
+  const auto archive = ChmArchive::Open(guide, &error);
+  ASSERT_TRUE(archive) << error.toStdString();
+  EXPECT_EQ(archive->ContentsFile(), "/tavrine.hhc");
+  EXPECT_EQ(archive->DefaultTopic(), "/index.html");
+  for (const char* page : {"/index.html", "/browse.html", "/search.html", "/corpus.html",
+                           "/texts.html", "/main_window.png"})
+    EXPECT_TRUE(archive->Read(page)) << page;
+  // The pages are in code page 1251, as their meta tags say.
+  const QString index = DecodePage(*archive->Read("/index.html"));
+  EXPECT_TRUE(index.contains("charset=windows-1251"));
+  EXPECT_TRUE(index.contains("Словарь языка Е. Л. Норвина"));
 }
 
 TEST(SampleFiles, TheSameArgumentsGiveTheSameBytes) {

@@ -59,7 +59,7 @@ QByteArray TokenCounts(const QByteArray& text) {
 void CountTokens() {
   // Read whole before the count file is touched: a failed read leaves the old counts in place.
   const QByteArray headwords = ReadFileBytes(kHeadwordFile);
-  WriteFileAtomically(kCountFile, TokenCounts(headwords));
+  WriteFileBytes(kCountFile, TokenCounts(headwords));
 }
 
 QStringList CountListItems(const QStringList& lines, const QString& recordCount) {
@@ -96,7 +96,7 @@ void TForm1::Button17Click(TObject* Sender) {
   headwords.Add(recordCount);
   // The reader stays on the entry the display shows.
   if (current > 0) ADODataSet1->SetRecNo(current);
-  WriteFileAtomically(kHeadwordFile, ToCp1251(headwords.Text()));
+  WriteFileBytes(kHeadwordFile, ToCp1251(headwords.Text()));
   CountTokens();
   HeadwordListCount = recordCount;
 }

@@ -148,7 +148,9 @@ int TDataSet::RecordCount() const {
 }
 
 TField* TDataSet::Fields(int index) const {
-  if (index < 0 || index >= FieldCount()) throw EListError(ListIndexOutOfBoundsText(index));
+  // A closed data set has no fields to give by position (the kept objects are for a reopen).
+  if (!Active() || index < 0 || index >= FieldCount())
+    throw EListError(ListIndexOutOfBoundsText(index));
   return fields_[index].get();
 }
 

@@ -61,6 +61,7 @@ class TDataSet {
   int RecordCount() const;
 
   int FieldCount() const { return static_cast<int>(fields_.size()); }
+  // Raises EListError "List index out of bounds (%d)" outside the columns and on a closed set.
   TField* Fields(int index) const;
   // Raises EDatabaseError "Field 'Name' not found" for an unknown name.
   TField* FieldByName(const QString& name) const;

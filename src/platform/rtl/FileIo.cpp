@@ -3,9 +3,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/WholeFileWrite.h"
 
 namespace {
 
@@ -48,18 +48,5 @@ QByteArray ReadFileBytes(const QString& fileName) {
 }
 
 void WriteFileBytes(const QString& fileName, const QByteArray& bytes) {
-  const QString path = ResolveFileName(fileName);
-  QSaveFile file(path);
-  file.setDirectWriteFallback(true);
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-    throw EFCreateError(QDir::toNativeSeparators(path), file.errorString());
-  }
-}
-
-void WriteFileAtomically(const QString& fileName, const QByteArray& bytes) {
-  const QString path = ResolveFileName(fileName);
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-    throw EFCreateError(QDir::toNativeSeparators(path), file.errorString());
-  }
+  WriteWholeFile(ResolveFileName(fileName), bytes);
 }

@@ -13,10 +13,6 @@ QString ResolveFileName(const QString& fileName);
 // All bytes of a file; raises EFOpenError naming the full path when it cannot be read.
 QByteArray ReadFileBytes(const QString& fileName);
 
-// Creates or replaces a file with the given bytes; raises EFCreateError when it cannot. A failed
-// write leaves an existing file as it was.
+// Creates or replaces a file with the given bytes, whole or not at all (a temporary file beside it
+// renamed over it); raises EFCreateError when it cannot, leaving an existing file as it was.
 void WriteFileBytes(const QString& fileName, const QByteArray& bytes);
-
-// Creates or replaces a file through a temporary file in the same folder renamed over it, so the
-// file holds either all the new bytes or its old content; raises EFCreateError when it cannot.
-void WriteFileAtomically(const QString& fileName, const QByteArray& bytes);

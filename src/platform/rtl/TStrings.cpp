@@ -36,6 +36,10 @@ int TStrings::Add(const QString& text) {
   return index;
 }
 
+void TStrings::AddStrings(const QStringList& lines) {
+  for (const QString& line : lines) Add(line);
+}
+
 QString TStrings::Text() const {
   QString text;
   for (int i = 0; i < Count(); ++i) {

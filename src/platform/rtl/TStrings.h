@@ -17,6 +17,8 @@ class TStrings {
 
   // Appends a line and returns its index.
   virtual int Add(const QString& text);
+  // Appends the lines in order.
+  virtual void AddStrings(const QStringList& lines);
 
   // Every line followed by CR LF.
   virtual QString Text() const;

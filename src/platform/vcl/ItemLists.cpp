@@ -24,6 +24,11 @@ void TListWidgetItems::Insert(int index, const QString& text) {
   list_->insertItem(index, text);
 }
 
+void TListWidgetItems::AddStrings(const QStringList& lines) {
+  const QSignalBlocker blocker(list_);
+  list_->addItems(lines);
+}
+
 void TListWidgetItems::Delete(int index) {
   CheckIndex(index);
   const QSignalBlocker blocker(list_);

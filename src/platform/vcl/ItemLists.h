@@ -15,6 +15,8 @@ class TListWidgetItems : public TStrings {
   QString Strings(int index) const override;
   void SetStrings(int index, const QString& text) override;
   void Insert(int index, const QString& text) override;
+  // One insertion for all the lines, so that a long list fills at once.
+  void AddStrings(const QStringList& lines) override;
   void Delete(int index) override;
   void Clear() override;
 

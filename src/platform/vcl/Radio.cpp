@@ -1,11 +1,48 @@
 #include "platform/vcl/Radio.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QGroupBox>
+#include <QProxyStyle>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
 namespace {
+
+// The radio buttons' indicator and its spacing as the designed windows have them: a 13-pixel
+// circle and 4 pixels before the caption, so that a caption fits the width it was designed for.
+class RadioMetricsStyle : public QProxyStyle {
+ public:
+  int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                  const QWidget* widget) const override {
+    switch (metric) {
+      case PM_ExclusiveIndicatorWidth:
+      case PM_ExclusiveIndicatorHeight:
+        return 13;
+      case PM_RadioButtonLabelSpacing:
+        return 4;
+      default:
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+  }
+};
+
+QStyle* RadioStyle() {
+  static QStyle* style = [] {
+    auto* created = new RadioMetricsStyle;
+    created->setParent(qApp);
+    return created;
+  }();
+  return style;
+}
+
+QRadioButton* MakeRadio(const QString& caption = QString(), QWidget* parent = nullptr) {
+  auto* radio = new QRadioButton(caption, parent);
+  radio->setStyle(RadioStyle());
+  radio->setFocusPolicy(Qt::StrongFocus);
+  return radio;
+}
+
 QRadioButton* Radio(QWidget* widget) {
   return static_cast<QRadioButton*>(widget);
 }
@@ -14,9 +51,8 @@ QGroupBox* Group(QWidget* widget) {
 }
 }  // namespace
 
-TRadioButton::TRadioButton(TComponent* owner) : TControl(owner, new QRadioButton) {
+TRadioButton::TRadioButton(TComponent* owner) : TControl(owner, MakeRadio()) {
   auto* radio = Radio(Widget());
-  radio->setFocusPolicy(Qt::StrongFocus);
   QObject::connect(radio, &QRadioButton::toggled, radio,
                    [this](bool checked) { UserToggled(checked); });
 }
@@ -90,8 +126,7 @@ void TRadioGroup::RebuildButtons() {
     delete button;
   }
   for (int i = 0; i < items_.Count(); ++i) {
-    auto* button = new QRadioButton(items_.Strings(i), Widget());
-    button->setFocusPolicy(Qt::StrongFocus);
+    auto* button = MakeRadio(items_.Strings(i), Widget());
     group_->addButton(button, i);
     Widget()->layout()->addWidget(button);
   }

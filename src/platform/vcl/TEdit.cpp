@@ -10,6 +10,9 @@ namespace {
 class EditWidget : public QLineEdit {
  public:
   explicit EditWidget(TEdit* edit) : edit_(edit) {
+    // One pixel between the frame and the text on either side, as the designed fields have,
+    // where the line edit would keep two.
+    setTextMargins(-1, 0, -1, 0);
     connect(this, &QLineEdit::textEdited, this, [this] { edit_->TextEdited(); });
   }
 
@@ -90,6 +93,8 @@ void TEdit::SetText(const QString& text) {
   {
     const QSignalBlocker blocker(Widget());
     LineEdit(Widget())->setText(text);
+    // Shown from its beginning, its end cut where it is too long for the field.
+    if (showFromStart_) LineEdit(Widget())->setCursorPosition(0);
   }
   if (OnChange) OnChange(this);
 }

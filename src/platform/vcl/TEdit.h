@@ -34,6 +34,9 @@ class TEdit : public TControl {
  protected:
   // A text the user changed; a data-aware subclass takes it to its field.
   virtual void UserChangedText() {}
+  // Whether a text set from code is shown from its beginning (the caret put before it); a
+  // data-aware edit, whose text comes back from its field while the reader types, keeps the caret.
+  bool showFromStart_ = true;
 
  private:
   TBorderStyle borderStyle_ = bsSingle;

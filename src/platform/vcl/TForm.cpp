@@ -1,5 +1,6 @@
 #include "platform/vcl/TForm.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMainWindow>
@@ -168,13 +169,24 @@ void TForm::ApplyColor(const QColor& color) {
   clientArea_->setAutoFillBackground(true);
 }
 
+void TForm::SetPosition(TPosition position) {
+  if (position == position_) return;
+  position_ = position;
+  if (Visible()) {
+    placed_ = false;
+    PlaceForShowing();
+  }
+}
+
 void TForm::PlaceForShowing() {
   if (placed_) return;
   placed_ = true;
+  const TPosition position = position_;
+  if (position != poDesigned) position_ = poDesigned;
   QRect around;
-  if (position_ == poScreenCenter) {
+  if (position == poScreenCenter) {
     if (QScreen* screen = QGuiApplication::primaryScreen()) around = screen->availableGeometry();
-  } else if (position_ == poMainFormCenter) {
+  } else if (position == poMainFormCenter) {
     TForm* main = Application->MainForm();
     if (main && main != this && main->Visible()) {
       around = main->Widget()->frameGeometry();
@@ -254,6 +266,10 @@ int TForm::ShowModal() {
   modalResult_ = mrNone;
   if (TModalScript* script = TModalScript::Current()) return ScriptedModal(*script);
 
+  // The window that was active before comes back as the active one when the form closes.
+  QPointer<QWidget> previous = QApplication::activeWindow();
+  if (!previous && Application->MainForm() && Application->MainForm() != this)
+    previous = Application->MainForm()->Widget();
   QEventLoop loop;
   modalLoop_ = &loop;
   Widget()->setWindowModality(Qt::ApplicationModal);
@@ -271,6 +287,7 @@ int TForm::ShowModal() {
   modalLoop_ = nullptr;
   Widget()->hide();
   Widget()->setWindowModality(Qt::NonModal);
+  if (previous && previous->isVisible()) previous->activateWindow();
   return modalResult_;
 }
 

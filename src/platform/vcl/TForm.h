@@ -27,8 +27,10 @@ class TForm : public TControl {
   void SetClientHeight(int height);
   TWindowState WindowState() const { return windowState_; }
   void SetWindowState(TWindowState state);
+  // The placement used when the window is shown; placing it sets the property back to
+  // poDesigned. A new value set while the window is shown places it at once.
   TPosition Position() const { return position_; }
-  void SetPosition(TPosition position) { position_ = position; }
+  void SetPosition(TPosition position);
   TBorderStyle BorderStyle() const { return borderStyle_; }
   void SetBorderStyle(TBorderStyle style);
   TBorderIcons BorderIcons() const { return borderIcons_; }

@@ -48,14 +48,18 @@ class ListWidget : public QListWidget {
   TListBox* box_;
 };
 
-// Every item gets the list's item height; in columns, the column width.
+// Every item gets the list's item height; in columns, the column width: the client width shared
+// out evenly, rounded.
 class ItemDelegate : public QStyledItemDelegate {
  public:
   ItemDelegate(QListWidget* list, const TListBox* box) : QStyledItemDelegate(list), box_(box) {}
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     QSize size = QStyledItemDelegate::sizeHint(option, index);
     size.setHeight(box_->ItemHeight());
-    if (box_->Columns() > 0) size.setWidth(box_->Width() / box_->Columns());
+    if (box_->Columns() > 0) {
+      const int client = static_cast<QListWidget*>(box_->Widget())->viewport()->width();
+      size.setWidth(qRound(static_cast<double>(client) / box_->Columns()));
+    }
     return size;
   }
 

@@ -20,7 +20,7 @@ class TListBox : public TControl {
   // items selects nothing.
   int ItemIndex() const;
   void SetItemIndex(int index);
-  // Columns > 0 lays the items out top to bottom in columns of Width / Columns.
+  // Columns > 0 lays the items out top to bottom in columns of the client width / Columns.
   int Columns() const { return columns_; }
   void SetColumns(int columns);
   int ItemHeight() const { return itemHeight_; }

@@ -5,11 +5,18 @@
 
 namespace {
 
+// Tab stops of the memo, in pixels from the start of a line. A tab that passes the end of a
+// wrapped line ends it, so a line of tabs wraps as a word would, three tabs a line at the
+// width of the expanded-contexts memo: its separator lines then fill the band behind the
+// context view.
+constexpr int kTabStopPixels = 160;
+
 class MemoWidget : public QPlainTextEdit {
  public:
   explicit MemoWidget(TMemo* memo) {
     document()->setUndoRedoEnabled(false);
     setTabChangesFocus(true);
+    setTabStopDistance(kTabStopPixels);
     // textChanged also fires for changes from code, which run with the signals blocked.
     connect(this, &QPlainTextEdit::textChanged, this, [memo] { memo->TextEdited(); });
   }

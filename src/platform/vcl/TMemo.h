@@ -15,7 +15,7 @@ class TMemo : public TControl {
   virtual TStrings* Lines() { return lines_.get(); }
 
   // The text with CR LF between lines.
-  QString Text() const;
+  virtual QString Text() const;
   // Line breaks of any kind become the memo's; an equal text changes nothing (caret and scroll
   // position stay), another one is shown from its beginning.
   virtual void SetText(const QString& text);

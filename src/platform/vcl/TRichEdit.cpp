@@ -1,14 +1,37 @@
 #include "platform/vcl/TRichEdit.h"
 
+#include <QEvent>
 #include <QSignalBlocker>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <functional>
+#include <utility>
 
 namespace {
+
 QTextEdit* Edit(QWidget* widget) {
   return static_cast<QTextEdit*>(widget);
 }
+
+// Runs `painting` before the view's area is painted.
+class PaintWatcher : public QObject {
+ public:
+  PaintWatcher(QWidget* viewport, std::function<void()> painting)
+      : QObject(viewport), painting_(std::move(painting)) {
+    viewport->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) painting_();
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  std::function<void()> painting_;
+};
+
 }  // namespace
 
 void TTextAttributes::Reset() {
@@ -71,26 +94,36 @@ TRichEdit::TRichEdit(TComponent* owner) : TControl(owner, new QTextEdit), attrib
   lines_ = std::make_unique<TTextLines>(edit->document(), edit,
                                         [this](const QString& text) { SetText(text); });
   attributes_.Reset();
+  new PaintWatcher(edit->viewport(), [this] { ApplyPendingText(); });
+}
+
+void TRichEdit::ApplyPendingText() const {
+  if (!pendingText_) return;
+  const QString text = *std::exchange(pendingText_, std::nullopt);
+  const QSignalBlocker blocker(Widget());
+  Edit(Widget())->setPlainText(text);
 }
 
 TRichEdit::~TRichEdit() = default;
 
 QTextDocument* TRichEdit::Document() const {
+  ApplyPendingText();
   return Edit(Widget())->document();
 }
 
 QString TRichEdit::Text() const {
+  if (pendingText_) return QString(*pendingText_).replace(u'\n', QStringLiteral("\r\n"));
   return DocumentText(*Document());
 }
 
 void TRichEdit::SetText(const QString& text) {
   const QString normal = NormalizeLineBreaks(text);
   if (normal == NormalizeLineBreaks(Text())) return;
-  const QSignalBlocker blocker(Widget());
-  Edit(Widget())->setPlainText(normal);
+  pendingText_ = normal;
 }
 
 void TRichEdit::Clear() {
+  pendingText_.reset();
   auto* edit = Edit(Widget());
   {
     const QSignalBlocker blocker(edit);
@@ -101,12 +134,34 @@ void TRichEdit::Clear() {
 }
 
 QString TRichEdit::SelText() const {
+  ApplyPendingText();
   QString text = Edit(Widget())->textCursor().selectedText();
   text.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
   return text;
 }
 
+void TRichEdit::BeginUpdate() {
+  ApplyPendingText();
+  if (updateCursor_) return;
+  updateCursor_ = Edit(Widget())->textCursor();
+  updateCursor_->beginEditBlock();
+}
+
+void TRichEdit::EndUpdate() {
+  if (!updateCursor_) return;
+  auto* edit = Edit(Widget());
+  const QSignalBlocker blocker(edit);
+  updateCursor_->endEditBlock();
+  edit->setTextCursor(*updateCursor_);
+  updateCursor_.reset();
+}
+
 void TRichEdit::SetSelText(const QString& text) {
+  ApplyPendingText();
+  if (updateCursor_) {
+    updateCursor_->insertText(NormalizeLineBreaks(text), attributes_.Format());
+    return;
+  }
   auto* edit = Edit(Widget());
   QTextCursor cursor = edit->textCursor();
   const QSignalBlocker blocker(edit);
@@ -115,10 +170,12 @@ void TRichEdit::SetSelText(const QString& text) {
 }
 
 int TRichEdit::SelStart() const {
+  ApplyPendingText();
   return Edit(Widget())->textCursor().selectionStart();
 }
 
 void TRichEdit::SetSelStart(int position) {
+  ApplyPendingText();
   auto* edit = Edit(Widget());
   QTextCursor cursor = edit->textCursor();
   cursor.setPosition(qBound(0, position, Document()->characterCount() - 1));
@@ -126,11 +183,13 @@ void TRichEdit::SetSelStart(int position) {
 }
 
 int TRichEdit::SelLength() const {
+  ApplyPendingText();
   const QTextCursor cursor = Edit(Widget())->textCursor();
   return cursor.selectionEnd() - cursor.selectionStart();
 }
 
 void TRichEdit::SetSelLength(int length) {
+  ApplyPendingText();
   auto* edit = Edit(Widget());
   QTextCursor cursor = edit->textCursor();
   const int start = cursor.selectionStart();

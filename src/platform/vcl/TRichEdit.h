@@ -1,9 +1,11 @@
-// A rich-text view: text is written character by character, each with the colour and style set
-// beforehand through SelAttributes.
+// A rich-text view: text is written piece by piece at the caret, each piece with the colour and
+// style set beforehand through SelAttributes.
 #pragma once
 
 #include <QTextCharFormat>
+#include <QTextCursor>
 #include <memory>
+#include <optional>
 
 #include "platform/vcl/TControl.h"
 #include "platform/vcl/TextLines.h"
@@ -40,8 +42,13 @@ class TRichEdit : public TControl {
   explicit TRichEdit(TComponent* owner);
   ~TRichEdit() override;
 
-  TStrings* Lines() { return lines_.get(); }
+  TStrings* Lines() {
+    ApplyPendingText();
+    return lines_.get();
+  }
   QString Text() const;
+  // The whole text is taken into the view when it is next read, written to or painted: a text
+  // replaced or cleared before that, as the display steps do, is never laid out.
   void SetText(const QString& text);
   // Empties the view and puts the caret at its start; the next text takes the default attributes.
   void Clear();
@@ -51,6 +58,11 @@ class TRichEdit : public TControl {
   // Replaces the selection (or inserts at the caret) with text in SelAttributes; the caret
   // moves after it.
   void SetSelText(const QString& text);
+  // Text written with SetSelText between these two calls is laid out and scrolled to once, at
+  // EndUpdate, so a long text written in many pieces costs no more than one written whole. In
+  // between, only SetSelText and SelAttributes are meant to be used.
+  void BeginUpdate();
+  void EndUpdate();
   int SelStart() const;
   void SetSelStart(int position);
   int SelLength() const;
@@ -69,4 +81,9 @@ class TRichEdit : public TControl {
  private:
   std::unique_ptr<TTextLines> lines_;
   TTextAttributes attributes_;
+  // The caret while an update runs; the view's own caret follows at its end.
+  std::optional<QTextCursor> updateCursor_;
+  // A whole text set and not yet taken into the view, with LF line breaks.
+  mutable std::optional<QString> pendingText_;
+  void ApplyPendingText() const;
 };

@@ -26,7 +26,7 @@ bool TSaveDialog::Execute() {
   QFileDialog dialog(QApplication::activeWindow(), title_);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
-  dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  dialog.setOption(QFileDialog::DontConfirmOverwrite, !overwritePrompt_);
   dialog.setDefaultSuffix(defaultExt_);
   const QStringList filters = QtFilterFromFilter(filter_).split(QStringLiteral(";;"));
   dialog.setNameFilters(filters);

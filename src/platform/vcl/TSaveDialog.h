@@ -19,6 +19,9 @@ class TSaveDialog : public TComponent {
   // The full path chosen last; offered again the next time.
   const QString& FileName() const { return fileName_; }
   void SetFileName(const QString& name) { fileName_ = name; }
+  // Whether choosing an existing file asks before the dialog accepts it.
+  bool OverwritePrompt() const { return overwritePrompt_; }
+  void SetOverwritePrompt(bool prompt) { overwritePrompt_ = prompt; }
   const QString& Title() const { return title_; }
   void SetTitle(const QString& title) { title_ = title; }
 
@@ -32,6 +35,7 @@ class TSaveDialog : public TComponent {
   QString defaultExt_;
   QString fileName_;
   QString title_;
+  bool overwritePrompt_ = false;
 };
 
 // The dialog's filter in Qt's form: "Name (*.ext);;Name (*.ext)".

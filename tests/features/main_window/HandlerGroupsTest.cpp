@@ -11,6 +11,7 @@
 #include "data/WorkTitles.h"
 #include "dialogs/Unit2.h"
 #include "main_window/Tavrine_unit1.h"
+#include "platform/vcl/DesktopWindows.h"
 
 namespace {
 
@@ -215,6 +216,36 @@ const std::vector<Row>& Rows() {
        [](DictionaryFixture&) { Form1->Button24->Pressed(); },
        {"S", ".", "T", ".", ".", ".", ".", "H", ".", ".", ".", "H", "."},
        ClickLetterB},
+      // The exports change no control (the save dialog is cancelled).
+      {"Button5Click",
+       [](DictionaryFixture&) { Form1->Button5->Pressed(); },
+       {".", ".", ".", ".", ".", ".", ".", ".", ".", ".", ".", ".", "."},
+       ClickLetterB},
+      {"Button21Click",
+       [](DictionaryFixture&) { Form1->Button21->Pressed(); },
+       {".", ".", ".", ".", ".", ".", ".", ".", ".", ".", ".", ".", "."},
+       ClickLetterB},
+      {"Button26Click",
+       [](DictionaryFixture&) { Form1->Button26->Pressed(); },
+       {".", ".", ".", ".", ".", ".", ".", ".", ".", ".", ".", ".", "."},
+       ClickLetterB},
+      // The link holds no title: the work-text view is shown empty.
+      {"Edit1Click",
+       [](DictionaryFixture&) { Form1->Edit1->MouseClicked(); },
+       {".", ".", ".", ".", ".", ".", ".", ".", ".", ".", ".", ".", "E,S"}},
+      {"Edit1DblClick",
+       [](DictionaryFixture&) { Form1->Edit1->MouseDoubleClicked(); },
+       {".", ".", ".", ".", ".", ".", ".", ".", ".", ".", ".", ".", "E"}},
+      {"N1Click",
+       [](DictionaryFixture&) { Form1->N1->Action()->trigger(); },
+       {".", ".", ".", ".", ".", ".", ".", ".", ".", ".", ".", ".", "."}},
+      // The viewer's start is only recorded.
+      {"N2Click",
+       [](DictionaryFixture&) {
+         TProgramStartLog log(TProgramStartLog::Mode::Succeed);
+         Form1->N2->Action()->trigger();
+       },
+       {".", ".", ".", ".", ".", ".", ".", ".", ".", ".", ".", ".", "."}},
   };
   return rows;
 }

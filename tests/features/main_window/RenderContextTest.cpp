@@ -52,7 +52,21 @@ const RenderCase kCases[] = {
     {"underscore at the end of a line", "ab_", Variant::Full, R({{"ab", kBlack}})},
     {"two underscores", "__x", Variant::Full, R({{"_", kWhite}, {"_x", kBlack}})},
     {"underscore plain in basic", "a_b *c", Variant::Basic, R({{"a_b ", kBlack}, {"c", kRed}})},
+    // {fill}: blank-separated words up to where "как-" would still fit on the first display line.
+    {"hyphenated word wrapped whole", "{fill}*как-нибудь потом", Variant::Full,
+     R({{"{fill}", kBlack}, {"как-нибудь", kRed}, {" потом", kBlack}})},
 };
+
+// The words that fill DBMemo1's first line so far that `tail` still fits after them and one more
+// word would not leave it room.
+QString FillBefore(const QString& tail) {
+  const QFontMetrics metrics(Form1->DBMemo1->Widget()->font());
+  const int width = Form1->DBMemo1->TextWidth();
+  QString fill;
+  while (metrics.horizontalAdvance(fill + QStringLiteral("слово ") + tail) <= width)
+    fill += QStringLiteral("слово ");
+  return fill;
+}
 
 void PrintTo(const RenderCase& c, std::ostream* os) {
   *os << c.name;
@@ -61,10 +75,13 @@ void PrintTo(const RenderCase& c, std::ostream* os) {
 class RenderContextTest : public ::testing::TestWithParam<RenderCase> {};
 
 TEST_P(RenderContextTest, ColourRuns) {
-  const RenderCase& c = GetParam();
+  RenderCase c = GetParam();
   DictionaryFixture fixture;
-  fixture.AddTable("bl", {{"СЛОВО", 10, c.context, 1}});
   fixture.CreateWindows();
+  const QString fill = FillBefore("как-");
+  c.context.replace("{fill}", fill);
+  for (ColourRun& run : c.expected) run.text.replace("{fill}", fill);
+  fixture.AddTable("bl", {{"СЛОВО", 10, c.context, 1}});
   fixture.Activate();
 
   Form1->RichEdit1->Clear();
@@ -102,6 +119,34 @@ TEST(RenderContextFrame, WrappedLinesKeepTheirBlanksAndTheLoopStateIsLeftAtTheEn
   EXPECT_EQ(text, QString(context).remove('*'));
   EXPECT_EQ(ContextLineIndex, ContextLineCount);
   EXPECT_EQ(ContextLineCount, Form1->DBMemo1->Lines()->Count());
+}
+
+TEST(RenderContextFrame, AMegabyteContextRendersWhole) {
+  // Sentences with a marked word, punctuation inside its run and a '_' mark, over 1 MB.
+  const QString sentence = QStringLiteral("Он *шёл, глядя на _воду и думая о своём. ");
+  QString context;
+  while (context.size() < (1 << 20)) context += sentence;
+  const qsizetype sentences = context.size() / sentence.size();
+  DictionaryFixture fixture;
+  fixture.AddTable("bl", {{"ШЁЛ", 10, context, 1}});
+  fixture.CreateWindows();
+  fixture.Activate();
+
+  Form1->RichEdit1->Clear();
+  Form1->RenderContextFull(false);
+
+  QString text;
+  qsizetype red = 0;
+  qsizetype white = 0;
+  for (const ColourRun& run : ColourRuns(Form1->RichEdit1)) {
+    text += run.text;
+    if (run.colour == kRed) red += run.text.size();
+    if (run.colour == kWhite) white += run.text.size();
+  }
+  EXPECT_EQ(text, QString(context).remove('*').replace("_в", "вв"));
+  EXPECT_EQ(red, sentences * 3);  // "шёл", its comma black
+  EXPECT_EQ(white, sentences);
+  EXPECT_EQ(ContextLineIndex, ContextLineCount);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
 
 #include "platform/data/DataFixture.h"
 #include "platform/data/TDataSource.h"
@@ -105,6 +107,34 @@ TEST(DisplayLines, BreaksWrapsAndTrailingLines) {
   EXPECT_EQ(DisplayLines(QString(), font, width), QStringList());
 }
 
+TEST(DisplayLines, BreakOnlyAtBlanksAndCutOnlyAWordWiderThanTheLine) {
+  QFont font(QStringLiteral("DejaVu Sans"));
+  font.setPixelSize(12);
+  const QFontMetrics metrics(font);
+  // Unicode would allow a break after each of these marks; a memo breaks at blanks only. The
+  // width leaves room for the word's first part after "первый", and for the word alone.
+  for (const QString word : {"как-нибудь", "и/или", "туда—сюда"}) {
+    const qsizetype mark = word.indexOf(QRegularExpression("[-/—]")) + 1;
+    const int width = std::max(metrics.horizontalAdvance("первый " + word.left(mark)),
+                               metrics.horizontalAdvance(word)) +
+                      1;
+    ASSERT_GT(metrics.horizontalAdvance("первый " + word), width) << word.toStdString();
+    EXPECT_EQ(DisplayLines("первый " + word, font, width), (QStringList{"первый ", word}))
+        << word.toStdString();
+  }
+  const int width = metrics.horizontalAdvance(QStringLiteral("один два")) + 1;
+  // Blanks at the break all stay on the first piece.
+  EXPECT_EQ(DisplayLines(QStringLiteral("один два   три"), font, width),
+            (QStringList{"один два   ", "три"}));
+  // A word wider than the line is cut where it no longer fits, on lines of its own.
+  const QString longWord(40, u'ж');
+  const QStringList cut = DisplayLines("один " + longWord + " два", font, width);
+  ASSERT_GE(cut.size(), 3);
+  EXPECT_EQ(cut.front(), "один ");
+  EXPECT_EQ(cut.join(QString()), "один " + longWord + " два");
+  for (const QString& line : cut) EXPECT_LE(metrics.horizontalAdvance(line.trimmed()), width);
+}
+
 TEST(DBMemo, LinesAreTheFieldsDisplayLinesAtItsWidth) {
   DataFixture f;
   f.db.Exec(QStringLiteral("UPDATE one SET Context = 'ааа ббб ввв' || char(13, 10) || 'г'"));
@@ -128,6 +158,11 @@ TEST(DBMemo, LinesAreTheFieldsDisplayLinesAtItsWidth) {
   EXPECT_EQ(memo.Lines()->Count(), 0) << "a cleared memo shows nothing until the record changes";
   f.dataSet.First();
   EXPECT_EQ(memo.Lines()->Count(), 3);
+
+  // The hidden memo's text reaches its widget when it is shown.
+  memo.Show();
+  EXPECT_EQ(static_cast<QPlainTextEdit*>(memo.Widget())->toPlainText(), "ааа ббб ввв\nг");
+  EXPECT_EQ(memo.Text(), "ааа ббб ввв\r\nг");
 }
 
 TEST(DBEdit, DisabledControlsCatchUpOnceWhenEnabledAgain) {

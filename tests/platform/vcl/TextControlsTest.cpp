@@ -6,6 +6,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextEdit>
 
 #include "platform/rtl/Cp1251.h"
 #include "platform/rtl/Exceptions.h"
@@ -114,6 +115,30 @@ TEST(RichEdit, AttributesApplyToTheNextInsertedCharacter) {
   EXPECT_EQ(formatAt(1).foreground().color(), QColor(0, 0, 0));
   EXPECT_EQ(formatAt(1).fontWeight(), QFont::Normal);
   EXPECT_EQ(rich->Widget()->palette().color(QPalette::Base), QColor(Qt::white));
+}
+
+TEST(RichEdit, AWholeTextReachesTheViewWhenReadWrittenOrPainted) {
+  TForm form(nullptr);
+  auto* rich = new TRichEdit(&form);
+  auto* edit = static_cast<QTextEdit*>(rich->Widget());
+  rich->SetText(U("раз\r\nдва"));
+  EXPECT_EQ(rich->Text(), U("раз\r\nдва"));
+  EXPECT_EQ(rich->Lines()->Strings(1), U("два"));
+
+  rich->SetText(U("три"));
+  rich->SelAttributes()->SetColor(clRed);
+  rich->SetSelText(U("!"));  // at the caret of the text now shown, its start
+  EXPECT_EQ(rich->Text(), U("!три"));
+
+  // A text set and cleared again is never shown; one left set is shown at the next painting.
+  rich->SetText(U("четыре"));
+  rich->Clear();
+  EXPECT_EQ(rich->Text(), QString());
+  rich->SetText(U("пять"));
+  rich->SetBounds(0, 0, 200, 60);
+  form.Show();
+  edit->viewport()->grab();
+  EXPECT_EQ(edit->toPlainText(), U("пять"));
 }
 
 }  // namespace

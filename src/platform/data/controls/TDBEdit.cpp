@@ -1,6 +1,7 @@
 #include "platform/data/controls/TDBEdit.h"
 
 TDBEdit::TDBEdit(TComponent* owner) : TEdit(owner), link_([this] { Refresh(); }) {
+  showFromStart_ = false;
   Refresh();
 }
 

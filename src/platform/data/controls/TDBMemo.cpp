@@ -1,19 +1,26 @@
 #include "platform/data/controls/TDBMemo.h"
 
+#include <QEvent>
 #include <QPlainTextEdit>
+#include <QSignalBlocker>
+#include <functional>
+#include <utility>
 
 #include "platform/data/controls/DisplayLines.h"
 #include "platform/data/store/DatabaseError.h"
 #include "platform/rtl/TStrings.h"
+#include "platform/vcl/TextLines.h"
 
-// The memo's display lines, laid out afresh on each read so that a change of width, font or
-// record is always reflected.
 // The memo's display lines: its text as it shows it (the field's text, unless cleared since).
-// They are laid out again whenever the text, font or width differs
-// from the last layout, so a caller reading them line by line pays for one layout.
+// They are laid out again whenever the text, font or width changed since the last layout, so a
+// caller reading them line by line pays for one layout, and a read costs no more than a lookup.
 class TDBMemo::DisplayLineList : public TStrings {
  public:
-  explicit DisplayLineList(TDBMemo* memo) : memo_(memo) {}
+  explicit DisplayLineList(TDBMemo* memo) : memo_(memo) {
+    const auto* edit = static_cast<const QPlainTextEdit*>(memo->Widget());
+    QObject::connect(edit->document(), &QTextDocument::contentsChanged, &textChanged_,
+                     [this] { laidOut_ = false; });
+  }
 
   int Count() const override { return static_cast<int>(Lines().size()); }
   QString Strings(int index) const override {
@@ -27,14 +34,13 @@ class TDBMemo::DisplayLineList : public TStrings {
 
  private:
   const QStringList& Lines() const {
-    const QString text = memo_->Text();
-    const QFont font = memo_->Widget()->font();
+    const QFont& font = memo_->Widget()->font();
     const bool wraps =
         memo_->WordWrap() && memo_->ScrollBars() != ssHorizontal && memo_->ScrollBars() != ssBoth;
     const int width = wraps ? memo_->TextWidth() : -1;
-    if (!laidOut_ || text != text_ || font != font_ || width != width_) {
+    if (!laidOut_ || font != font_ || width != width_) {
+      const QString text = memo_->Text();
       lines_ = wraps ? DisplayLines(text, font, width) : SplitLines(text);
-      text_ = text;
       font_ = font;
       width_ = width;
       laidOut_ = true;
@@ -46,15 +52,68 @@ class TDBMemo::DisplayLineList : public TStrings {
   }
 
   TDBMemo* memo_;
+  // Receives the document's change notices for as long as the list lives.
+  QObject textChanged_;
+
+ public:
   mutable bool laidOut_ = false;
-  mutable QString text_;
+
+ private:
   mutable QFont font_;
   mutable int width_ = 0;
   mutable QStringList lines_;
 };
 
+namespace {
+
+// Runs `shown` when the widget is about to be shown.
+class ShowWatcher : public QObject {
+ public:
+  ShowWatcher(QWidget* widget, std::function<void()> shown)
+      : QObject(widget), shown_(std::move(shown)) {
+    widget->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show) shown_();
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  std::function<void()> shown_;
+};
+
+}  // namespace
+
 TDBMemo::TDBMemo(TComponent* owner)
-    : TMemo(owner), lines_(std::make_unique<DisplayLineList>(this)), link_([this] { Refresh(); }) {}
+    : TMemo(owner), lines_(std::make_unique<DisplayLineList>(this)), link_([this] { Refresh(); }) {
+  new ShowWatcher(Widget(), [this] {
+    if (!hiddenText_) return;
+    const QString text = *std::exchange(hiddenText_, std::nullopt);
+    const QSignalBlocker blocker(Widget());
+    static_cast<QPlainTextEdit*>(Widget())->setPlainText(text);
+  });
+}
+
+QString TDBMemo::Text() const {
+  if (!hiddenText_) return TMemo::Text();
+  QString text = *hiddenText_;
+  text.replace(u'\n', QStringLiteral("\r\n"));
+  return text;
+}
+
+void TDBMemo::SetText(const QString& text) {
+  if (Visible() && !hiddenText_) {
+    TMemo::SetText(text);
+    return;
+  }
+  const QString normal = NormalizeLineBreaks(text);
+  if (normal == NormalizeLineBreaks(Text())) return;
+  hiddenText_ = normal;
+  lines_->laidOut_ = false;
+  if (OnChange) OnChange(this);
+}
 
 TDBMemo::~TDBMemo() = default;
 

@@ -5,6 +5,7 @@
 
 #include <QStringList>
 #include <memory>
+#include <optional>
 
 #include "platform/data/controls/FieldLink.h"
 #include "platform/vcl/TMemo.h"
@@ -26,6 +27,11 @@ class TDBMemo : public TMemo {
   // The display lines; read-only.
   TStrings* Lines() override;
 
+  // While the memo is hidden its text is kept aside and handed to the widget when it is shown:
+  // a hidden memo (the source of the context renderer) never pays for laying out its text.
+  QString Text() const override;
+  void SetText(const QString& text) override;
+
   // The width the text is laid out in: the memo's width less its frame and margins.
   int TextWidth() const;
 
@@ -38,6 +44,7 @@ class TDBMemo : public TMemo {
 
   bool readOnly_ = false;
   bool writing_ = false;
+  std::optional<QString> hiddenText_;  // the text not yet in the widget, with LF line breaks
   std::unique_ptr<DisplayLineList> lines_;
   FieldLink link_;
 };

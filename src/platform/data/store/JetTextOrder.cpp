@@ -1,6 +1,7 @@
 #include "platform/data/store/JetTextOrder.h"
 
 #include <unicode/ucol.h>
+#include <unicode/uiter.h>
 
 #include <memory>
 #include <stdexcept>
@@ -59,4 +60,20 @@ int JetCompareText(const QString& a, const QString& b) {
   const QString y = WithoutWordMarks(b);
   return ucol_strcoll(RussianCollator(), Chars(x), static_cast<int32_t>(x.size()), Chars(y),
                       static_cast<int32_t>(y.size()));
+}
+
+int LocaleCompareText(const QString& a, const QString& b) {
+  return ucol_strcoll(RussianCollator(), Chars(a), static_cast<int32_t>(a.size()), Chars(b),
+                      static_cast<int32_t>(b.size()));
+}
+
+std::uint32_t LocaleSortKeyPrefix(const QString& text) {
+  UCharIterator iterator;
+  uiter_setString(&iterator, Chars(text), static_cast<int32_t>(text.size()));
+  std::uint32_t state[2] = {0, 0};
+  std::uint8_t bytes[4] = {0, 0, 0, 0};
+  UErrorCode status = U_ZERO_ERROR;
+  ucol_nextSortKeyPart(RussianCollator(), &iterator, state, bytes, 4, &status);
+  return (std::uint32_t{bytes[0]} << 24) | (std::uint32_t{bytes[1]} << 16) |
+         (std::uint32_t{bytes[2]} << 8) | bytes[3];
 }

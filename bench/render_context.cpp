@@ -1,0 +1,143 @@
+// Showing a context in the main window: DBMemo1 takes the record's context and lays out its
+// display lines, and RenderContextFull writes it into RichEdit1, which lays it out in full. Long
+// contexts (a whole chapter stored as one context) must not freeze the window.
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTextDocument>
+#include <QToolButton>
+
+#include "dialogs/Unit2.h"
+#include "dialogs/Unit3.h"
+#include "dialogs/Unit4.h"
+#include "main_window/Tavrine_unit1.h"
+#include "platform/data/controls/TDBNavigator.h"
+
+namespace {
+
+// Prose with a marked word, punctuation in and after it and a '_' mark in every sentence.
+QString Prose(qsizetype length) {
+  static const QString sentence = QStringLiteral(
+      "Он долго шёл по берегу реки, глядя на тёмную воду, и думал о том, что *завтра, "
+      "может быть, уже ничего нельзя будет _поправить. ");
+  QString text;
+  text.reserve(length + sentence.size());
+  while (text.size() < length) text += sentence;
+  text.truncate(length);
+  return text;
+}
+
+// The program's windows on a dictionary of two entries with the given context, shown on the
+// screen.
+class Window {
+ public:
+  explicit Window(const QString& context = QStringLiteral("*завтра")) {
+    sqlite3* db = nullptr;
+    sqlite3_open(QFile::encodeName(dir_.filePath(QStringLiteral("slovar.mdb"))).constData(), &db);
+    sqlite3_exec(db,
+                 "CREATE TABLE bl (Word TEXT, Address INTEGER, Context TEXT, Number INTEGER, "
+                 "Meaning TEXT, Frequency INTEGER, Freq INTEGER);",
+                 nullptr, nullptr, nullptr);
+    const QByteArray text = context.toUtf8();
+    for (int address : {10, 11}) {
+      sqlite3_stmt* insert = nullptr;
+      sqlite3_prepare_v2(db, "INSERT INTO bl VALUES ('ЗАВТРА', ?, ?, 1, 'значение', 1, 1)", -1,
+                         &insert, nullptr);
+      sqlite3_bind_int(insert, 1, address);
+      sqlite3_bind_text(insert, 2, text.constData(), static_cast<int>(text.size()), SQLITE_STATIC);
+      sqlite3_step(insert);
+      sqlite3_finalize(insert);
+    }
+    sqlite3_close(db);
+    previous_ = QDir::currentPath();
+    QDir::setCurrent(dir_.path());
+    Application->CreateForm(Form1);
+    Application->CreateForm(Form2);
+    Application->CreateForm(Form3);
+    Application->CreateForm(Form4);
+    Form1->Show();
+    Form1->WindowActivated();
+    Form1->FreeAreaClicked();
+    QApplication::processEvents();
+  }
+  ~Window() {
+    delete Form4;
+    delete Form3;
+    delete Form2;
+    delete Form1;
+    Form1 = nullptr;
+    QDir::setCurrent(previous_);
+  }
+
+  // The context shown from scratch: display lines, rendering, the view's layout.
+  static void Show(const QString& context) {
+    Form1->DBMemo1->SetText(context);
+    Form1->RichEdit1->Clear();
+    Form1->RenderContextFull(false);
+    benchmark::DoNotOptimize(Form1->RichEdit1->Document()->documentLayout()->documentSize());
+    QApplication::processEvents();
+  }
+
+ private:
+  QTemporaryDir dir_;
+  QString previous_;
+};
+
+void Run(benchmark::State& state, const QString& context) {
+  Window window;
+  for (auto _ : state) {
+    Form1->DBMemo1->SetText(QString());
+    Window::Show(context);
+  }
+  state.counters["chars"] = static_cast<double>(context.size());
+  state.SetBytesProcessed(state.iterations() * context.size());
+}
+
+void BM_RenderProse(benchmark::State& state) {
+  Run(state, Prose(state.range(0)));
+}
+BENCHMARK(BM_RenderProse)->Arg(4 << 10)->Arg(16 << 10)->Arg(1 << 20)->Unit(benchmark::kMillisecond);
+
+// A step of the record navigator between two entries with the same context: the step's whole
+// handler (the view takes the memo's text, is cleared and renders), then the window is painted.
+void BM_NavigatorStepProse(benchmark::State& state) {
+  const QString context = Prose(state.range(0));
+  Window window(context);
+  const auto buttons = Form1->DBNavigator1->Widget()->findChildren<QToolButton*>();
+  bool forward = true;
+  for (auto _ : state) {
+    buttons[forward ? nbNext : nbPrior]->click();
+    forward = !forward;
+    benchmark::DoNotOptimize(Form1->RichEdit1->Document()->documentLayout()->documentSize());
+    QApplication::processEvents();
+  }
+  state.SetBytesProcessed(state.iterations() * context.size());
+}
+BENCHMARK(BM_NavigatorStepProse)->Arg(16 << 10)->Arg(1 << 20)->Unit(benchmark::kMillisecond);
+
+// Marks with nothing between them: every character starts a red run or a white copy.
+void BM_RenderStars(benchmark::State& state) {
+  Run(state, QString(state.range(0), u'*'));
+}
+BENCHMARK(BM_RenderStars)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+void BM_RenderUnderscores(benchmark::State& state) {
+  Run(state, QString(state.range(0), u'_'));
+}
+BENCHMARK(BM_RenderUnderscores)->Arg(4000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,23 @@
+// "Сохранить выборку без контекстов": one line per distinct entry of the current selection,
+// without its context and without translated or author's entries, sorted, in "bezcont.txt" in
+// the working folder.
+#include "features/export/ContextlessLines.h"
+#include "features/export/ExportText.h"
+#include "features/export/SelectionWalk.h"
+#include "main_window/Tavrine_unit1.h"
+#include "platform/rtl/Cp1251.h"
+#include "platform/rtl/FileIo.h"
+#include "platform/rtl/WholeFileWrite.h"
+
+// The lines are filtered, merged and sorted in memory and the file is written once, whole: a
+// failure on the way leaves the earlier file as it was.
+void TForm1::Button26Click(TObject* Sender) {
+  SelectionWalk walk(*ADODataSet1);
+  TCursorGuard hourglass(crHourGlass);
+  ContextlessLines lines;
+  for (walk.First(); !walk.Eof(); walk.Next())
+    lines.AddText(ToCp1251(ContextlessEntry(*ADODataSet1) + QStringLiteral("\r\n")));
+  walk.Restore();
+  WriteWholeFile(ResolveFileName(QStringLiteral("bezcont.txt")),
+                 [&](const auto& write) { lines.WriteSorted(write); });
+}

@@ -1,0 +1,202 @@
+// "Сохранить всю выборку": the file of every entry, the window left as it was, and the ways the
+// save can end.
+#include <QCoreApplication>
+#include <QFile>
+
+#include "ExportFixture.h"
+#include "platform/vcl/TScreen.h"
+
+namespace {
+
+QVariant T(const char* text) {
+  return QString::fromUtf8(text);
+}
+
+// One row per case of the entry: every usage-mark code, "52", a null and a text meaning number,
+// numbers that only look like codes, an embedded TAB and line break, a character outside the
+// code page, addresses in and outside the title ranges, null and not a number, two equal rows.
+std::vector<Entry> FictionRows() {
+  return {
+      {"аз", 2, "*Аз_ есть", T("50"), "буква", 3, 1},
+      {"буки", 40, "Буки *ведают", T("51"), "значение", 4, 2},
+      {"веди", 100, "*веди", T("53"), "знать", 5, 3},
+      {"глагол", 1, "*глагол", T("54"), "речь", 6, 4},
+      {"добро", 32692, "*добро", T("55"), "благо", 7, 5},
+      {"есть", QVariant(), "*есть", T("56"), "быть", 8, 6},
+      {"живете", T("12а"), "*живете", T("57"), "жить", 9, 7},
+      {"зело", 32691, "*зело", T("58"), "очень\tсильно", 10, 8},
+      {"иже", 3, "строка\nвторая *иже", T("52"), "который", 11, 9},
+      {"како", 4, "*како ёлка", QVariant(), "как", 12, 10},
+      {"люди", 5, "*люди", T("3а"), "народ", 13, 11},
+      {"мыслете", 6, "Ω *мыслете", T("3"), "думать Ω", 14, 12},
+      {"наш", 7, "*наш", T(" 51"), "свой", 15, 13},
+      {"он", 8, "*он", T("051"), "оный", 16, 14},
+      {"покой", 9, "*покой", T("1"), "мир", 1, 1},
+      {"покой", 9, "*покой", T("1"), "мир", 1, 1},
+  };
+}
+
+TEST_F(ExportTest, FictionFileHasEveryEntryWithTheTitleOfItsOwnAddress) {
+  Open(FictionRows());
+  AnswerDialog("выборка.txt");
+  Form1->Button5->Pressed();
+  EXPECT_EQ(LastMessage(fixture), "");
+  EXPECT_EQ(FileBytes(Path("выборка.txt")), Golden("whole_fiction.txt"));
+  EXPECT_EQ(dialogs, 1);
+}
+
+TEST_F(ExportTest, OtherGenresWriteTwoLinesPerEntry) {
+  fixture.AddTable("pisbaz",
+                   {{"брат", QVariant(), "*брат", T("2"), "родной", 3, 1},
+                    {"сестра", 12, "*сестра\r\nвторая", T("57"), "родная", 4, 2}},
+                   "TEXT");
+  Open({{"аз", 2, "*аз", T("1")}});
+  fixture.ClickGenre(2);
+  AnswerDialog("письма.doc");
+  Form1->Button5->Pressed();
+  EXPECT_EQ(LastMessage(fixture), "");
+  EXPECT_EQ(FileBytes(Path("письма.doc")), Golden("whole_letters.txt"));
+}
+
+TEST_F(ExportTest, OnlyTheFilteredRowsAreWritten) {
+  Open(FictionRows());
+  Form1->ADODataSet1->SetFilter("Number = '52'");
+  Form1->ADODataSet1->SetFiltered(true);
+  AnswerDialog("52.txt");
+  Form1->Button5->Pressed();
+  EXPECT_EQ(FileBytes(Path("52.txt")),
+            ToCp1251("иже\t11\t52\t\tкоторый\t9\nстрока\nвторая *иже\n") +
+                ToCp1251(*WorkTitleForAddress(3)) + "\n\r\n");
+}
+
+TEST_F(ExportTest, AnEmptySelectionStillOpensTheDialogAndWritesNoBytes) {
+  Open({});
+  WriteBytes(Path("пусто.txt"), "прежнее");
+  AnswerDialog("пусто.txt");
+  Form1->Button5->Pressed();
+  EXPECT_EQ(dialogs, 1);
+  EXPECT_TRUE(QFile::exists(Path("пусто.txt")));
+  EXPECT_EQ(FileBytes(Path("пусто.txt")), QByteArray());
+}
+
+// The walk goes over the whole selection but the reader finds the window as it was: the same
+// record, fields, status bar, rendered context, title and usage label.
+TEST_F(ExportTest, TheWindowShowsTheSameEntryAfterTheWalk) {
+  std::vector<Entry> rows = FictionRows();
+  std::erase_if(rows, [](const Entry& e) { return e.number == T("3а"); });
+  Open(rows);
+  fixture.PressNavigator(nbNext);
+  fixture.PressNavigator(nbNext);
+  Form1->Edit1->SetText("прежний заголовок");
+  auto snapshot = [] {
+    return QStringList{QString::number(Form1->ADODataSet1->RecNo()),
+                       Form1->DBEdit1->Text(),
+                       Form1->DBEdit2->Text(),
+                       Form1->StatusBar1->Panels()[0].Text(),
+                       Form1->RichEdit1->Document()->toPlainText(),
+                       Form1->Edit1->Text(),
+                       Form1->Edit2->Text(),
+                       Form1->DBMemo1->Lines()->Text()};
+  };
+  const QStringList before = snapshot();
+  for (TButton* button : {Form1->Button5, Form1->Button26}) {
+    for (const QString& answer : {QString("a.txt"), QString()}) {
+      AnswerDialog(answer);
+      button->Pressed();
+      EXPECT_EQ(LastMessage(fixture), "");
+      EXPECT_EQ(snapshot(), before)
+          << button->Caption().toStdString() << " answer " << answer.toStdString();
+      EXPECT_EQ(Screen->Cursor(), crDefault);
+    }
+  }
+}
+
+TEST_F(ExportTest, CancelWritesNothingAndLeavesAnExistingFile) {
+  Open(FictionRows());
+  WriteBytes(Path("старый.txt"), "старое содержимое");
+  CancelDialog();
+  Form1->Button5->Pressed();
+  EXPECT_EQ(dialogs, 1);
+  EXPECT_EQ(FileBytes(Path("старый.txt")), "старое содержимое");
+  EXPECT_EQ(Screen->Cursor(), crDefault);
+  EXPECT_EQ(LastMessage(fixture), "");
+}
+
+TEST_F(ExportTest, AClosedDataSetIsReportedBeforeTheDialog) {
+  Open(FictionRows());
+  Form1->ADODataSet1->Close();
+  AnswerDialog("закрыто.txt");
+  Form1->Button5->Pressed();
+  EXPECT_EQ(LastMessage(fixture),
+            "ADODataSet1: Cannot perform this operation on a closed dataset.");
+  EXPECT_EQ(dialogs, 0);
+  EXPECT_FALSE(QFile::exists(Path("закрыто.txt")));
+  EXPECT_EQ(Screen->Cursor(), crDefault);
+}
+
+TEST_F(ExportTest, RowsWithoutTheEntryColumnsStopTheWalkAndRestoreTheCursor) {
+  Open({{"аз", 2, "*аз", T("1")}, {"буки", 3, "*буки", T("2")}});
+  TADODataSet& data = *Form1->ADODataSet1;
+  data.Close();
+  data.SetCommandText("SELECT Word, Address, Context FROM bl ORDER BY Word");
+  data.Open();
+  data.Last();
+  AnswerDialog("мало.txt");
+  Form1->Button5->Pressed();
+  EXPECT_EQ(LastMessage(fixture), "List index out of bounds (3)");
+  EXPECT_EQ(dialogs, 0);
+  EXPECT_EQ(Form1->ADODataSet1->RecNo(), 2);
+  EXPECT_EQ(Screen->Cursor(), crDefault);
+}
+
+// Both exports share the dialog: each offers the file the other saved last; a cancel keeps it.
+TEST_F(ExportTest, TheDialogOffersTheFileSavedLastByEitherButton) {
+  Open(FictionRows());
+  AnswerDialog("первый.txt");
+  Form1->Button5->Pressed();
+  CancelDialog();
+  Form1->Button21->Pressed();
+  AnswerDialog("второй.txt");
+  Form1->Button21->Pressed();
+  Form1->Button5->Pressed();
+  EXPECT_EQ(offered, (QStringList{"", Path("первый.txt"), Path("первый.txt"), Path("второй.txt")}));
+  EXPECT_EQ(QDir::currentPath(), QDir(fixture.Dir()).absolutePath());
+  EXPECT_TRUE(Form1->SaveDialog1->OverwritePrompt());
+  EXPECT_EQ(Form1->SaveDialog1->DefaultExt(), "txt");
+  EXPECT_EQ(QtFilterFromFilter(Form1->SaveDialog1->Filter()),
+            "Документ Word (*.doc);;Обычный текст (*.txt)");
+}
+
+// A file that cannot be written is reported with the platform's file error and leaves what was
+// there; the open database is never overwritten, under its own name or through a link.
+TEST_F(ExportTest, FailedAndRefusedSavesLeaveEveryFileAsItWas) {
+  Open(FictionRows());
+  const QByteArray database = FileBytes(Path("slovar.mdb"));
+  ASSERT_TRUE(QFile::link(Path("slovar.mdb"), Path("ссылка.txt")));
+  WriteBytes(Path("папка-файл"), "не папка");
+  struct Case {
+    QString name;
+    QString message;  // its start
+  };
+  const Case cases[] = {
+      {"нет папки/выборка.txt", "Cannot create file \"" + Path("нет папки/выборка.txt") + "\". "},
+      {"папка-файл/выборка.txt", "Cannot create file \"" + Path("папка-файл/выборка.txt") + "\". "},
+      {"slovar.mdb", "Файл \"" + Path("slovar.mdb") + "\" - это открытая база словаря."},
+      {"ссылка.txt", "Файл \"" + Path("ссылка.txt") + "\" - это открытая база словаря."},
+  };
+  for (const Case& c : cases) {
+    for (TButton* button : {Form1->Button5, Form1->Button21}) {
+      fixture.script.Messages.clear();
+      AnswerDialog(c.name);
+      button->Pressed();
+      EXPECT_TRUE(LastMessage(fixture).startsWith(c.message))
+          << c.name.toStdString() << ": " << LastMessage(fixture).toStdString();
+      EXPECT_EQ(Screen->Cursor(), crDefault);
+    }
+  }
+  EXPECT_EQ(FileBytes(Path("slovar.mdb")), database);
+  EXPECT_EQ(FileBytes(Path("папка-файл")), "не папка");
+  EXPECT_EQ(QDir(fixture.Dir()).entryList(QDir::Files | QDir::NoDotAndDotDot).size(), 3);
+}
+
+}  // namespace

@@ -1,0 +1,130 @@
+// The guide's viewer on the sample help file: contents beside the first page, links, pictures,
+// back and forward, and a help file that cannot be read.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QFile>
+#include <QPixmap>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTreeWidget>
+
+#include "help_viewer/GuideIdentity.h"
+#include "help_viewer/GuideWindow.h"
+#include "help_viewer/Sitemap.h"
+#include "support/QtPrinters.h"
+
+namespace {
+
+const QString kSampleGuide = QStringLiteral(TAVRINE_SAMPLE_GUIDE);
+
+QStringList TopNames(const QTreeWidget* tree) {
+  QStringList names;
+  for (int i = 0; i < tree->topLevelItemCount(); ++i) names.append(tree->topLevelItem(i)->text(0));
+  return names;
+}
+
+// The pictures the page's text refers to, by the names in the page.
+QStringList ImageNames(const QTextDocument* document) {
+  QStringList names;
+  for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      const QTextCharFormat format = it.fragment().charFormat();
+      if (format.isImageFormat()) names.append(format.toImageFormat().name());
+    }
+  }
+  return names;
+}
+
+TEST(GuideWindow, OpensTheSampleGuideWithItsContentsAndFirstPage) {
+  GuideWindow window;
+  ASSERT_TRUE(window.Open(kSampleGuide));
+  EXPECT_EQ(window.windowTitle(), "Описание программы и руководство пользователя");
+  EXPECT_EQ(
+      TopNames(window.Contents()),
+      QStringList({"О программе", "Просмотр словарных статей", "Поиск по лексеме и по значению",
+                   "Корпус, фразеология, гнёзда", "Тексты произведений и сохранение выборки"}));
+  EXPECT_EQ(window.Page()->source().path(), "/index.html");
+  EXPECT_TRUE(window.Page()->toPlainText().startsWith("О программе\n"));
+  EXPECT_TRUE(window.Page()->toPlainText().contains("Словарь языка Е. Л. Норвина"));
+  ASSERT_NE(window.Contents()->currentItem(), nullptr);
+  EXPECT_EQ(window.Contents()->currentItem()->text(0), "О программе");
+  EXPECT_FALSE(window.BackAction()->isEnabled());
+}
+
+TEST(GuideWindow, FollowsLinksShowsPicturesAndGoesBackAndForward) {
+  GuideWindow window;
+  ASSERT_TRUE(window.Open(kSampleGuide));
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  // The first link of the first page, reached and followed with the keyboard.
+  window.Page()->setFocus();
+  QTest::keyClick(window.Page(), Qt::Key_Tab);
+  QTest::keyClick(window.Page(), Qt::Key_Return);
+  EXPECT_EQ(window.Page()->source().path(), "/browse.html");
+  EXPECT_EQ(window.Contents()->currentItem()->text(0), "Просмотр словарных статей");
+
+  const QStringList images = ImageNames(window.Page()->document());
+  ASSERT_EQ(images, QStringList({"main_window.png"}));
+  const QVariant picture =
+      window.Page()->document()->resource(QTextDocument::ImageResource, QUrl(images[0]));
+  // The document keeps a picture it has drawn as a pixmap.
+  ASSERT_EQ(picture.typeId(), QMetaType::QPixmap);
+  EXPECT_EQ(picture.value<QPixmap>().width(), 480);
+
+  ASSERT_TRUE(window.BackAction()->isEnabled());
+  window.BackAction()->trigger();
+  EXPECT_EQ(window.Page()->source().path(), "/index.html");
+  ASSERT_TRUE(window.ForwardAction()->isEnabled());
+  window.ForwardAction()->trigger();
+  EXPECT_EQ(window.Page()->source().path(), "/browse.html");
+
+  // A click in the contents opens its topic.
+  QTreeWidgetItem* last = window.Contents()->topLevelItem(4);
+  QTest::mouseClick(window.Contents()->viewport(), Qt::LeftButton, {},
+                    window.Contents()->visualItemRect(last).center());
+  EXPECT_EQ(window.Page()->source().path(), "/texts.html");
+}
+
+TEST(GuideWindow, AHelpFileThatCannotBeReadIsReportedInTheWindow) {
+  QTemporaryDir dir;
+  const QString notChm = dir.filePath("tavrine.chm");
+  QFile file(notChm);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("not a help file");
+  file.close();
+  struct Case {
+    QString path;
+    QString says;
+  };
+  for (const Case& c :
+       {Case{dir.filePath("missing.chm"), "не найден"},
+        Case{notChm, "не является файлом руководства"}, Case{dir.path(), "не удаётся прочитать"}}) {
+    GuideWindow window;
+    EXPECT_FALSE(window.Open(c.path));
+    const QString shown = window.Page()->toPlainText();
+    EXPECT_TRUE(shown.contains(c.says)) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(c.path)) << shown.toStdString();
+    EXPECT_EQ(window.Contents()->topLevelItemCount(), 0);
+    EXPECT_EQ(window.windowTitle(), kGuideWindowTitle);
+  }
+}
+
+TEST(Sitemap, NestedListsBecomeChildrenOfTheEntryBeforeThem) {
+  const auto entries = ParseSitemap(R"(<UL>
+    <LI><OBJECT type="text/sitemap"><param name="Name" value="Один"><param name="Local" value="a.html"></OBJECT>
+    <UL><LI><OBJECT type="text/sitemap"><param name="Name" value="Один &amp; два"><param name="Local" value="b.html#x"></OBJECT></UL>
+    <LI><object type="text/sitemap"><PARAM NAME="Local" VALUE="c.html"><param name="Name" value="Три"></object>
+    </UL>)");
+  ASSERT_EQ(entries.size(), 2u);
+  EXPECT_EQ(entries[0].name, "Один");
+  EXPECT_EQ(entries[0].local, "a.html");
+  ASSERT_EQ(entries[0].children.size(), 1u);
+  EXPECT_EQ(entries[0].children[0].name, "Один & два");
+  EXPECT_EQ(entries[0].children[0].local, "b.html#x");
+  EXPECT_EQ(entries[1].name, "Три");
+  EXPECT_EQ(entries[1].local, "c.html");
+}
+
+}  // namespace
