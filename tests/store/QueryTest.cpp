@@ -140,3 +140,36 @@ TEST_F(Query, UpdateWritesOneRowAndKeepsColumnTypes) {
       Words(Run(QStringLiteral("SELECT * FROM blea WHERE Word = ?"), {QStringLiteral("Еда!")})),
       QStringList{"Еда!"});
 }
+
+// Stored bytes come back as Qt's UTF-8 decoder reads them, well-formed or not, and a text holds
+// about as much memory as its characters need (not a character per byte).
+TEST_F(Query, StoredTextsReadAsTheirUtf8AndHeldAtTheirSize) {
+  const QByteArray cases[] = {
+      "",
+      "plain ASCII",
+      "\xd1\x91\xd0\xb6 \xd0\x95\xd0\xb4\xd0\xb0",  // ёж Еда
+      "a \xe2\x80\x94 \xe2\x80\xa6 \xe2\x82\xac",   // — … €
+      "\xf0\x9f\x98\x80 four bytes",                // outside the basic plane
+      "lone \x80 continuation",
+      "overlong \xc0\x80 and \xe0\x80\x80",
+      "surrogate \xed\xa0\x80",
+      "cut short \xd0",
+      "cut short \xe2\x80",
+  };
+  for (const QByteArray& bytes : cases) {
+    SCOPED_TRACE(bytes.toHex().toStdString());
+    const QueryResult r = Run(
+        QStringLiteral("SELECT CAST(X'%1' AS TEXT) AS t").arg(QString::fromLatin1(bytes.toHex())));
+    ASSERT_EQ(r.rows.size(), 1u);
+    const QString text = r.rows[0][0].toString();
+    EXPECT_EQ(text, QString::fromUtf8(bytes));
+    EXPECT_LE(text.capacity(), text.size() + 16);
+  }
+  const QString long_ = QString(300, QChar(0x0436));  // ж × 300
+  const QString read = Run(QStringLiteral("SELECT CAST(X'%1' AS TEXT)")
+                               .arg(QString::fromLatin1(long_.toUtf8().toHex())))
+                           .rows[0][0]
+                           .toString();
+  EXPECT_EQ(read, long_);
+  EXPECT_LE(read.capacity(), read.size() + 16);
+}

@@ -95,3 +95,21 @@ TEST(ForSlices, EveryIndexOnceAndAWorkersExceptionReachesTheCaller) {
 }
 
 }  // namespace
+
+// Real numbers compare by value with the integers of their column, after nulls and before
+// texts, in either direction.
+TEST(SortRows, RealNumbersAmongIntegersNullsAndTexts) {
+  for (const bool descending : {false, true}) {
+    QueryResult result;
+    result.columns = {"Value"};
+    for (const QVariant& v : {QVariant(2.5), QVariant(qint64(2)), QVariant(), QVariant("б"),
+                              QVariant(-1.5), QVariant(qint64(3)), QVariant("А")})
+      result.rows.push_back({v});
+    SortRows(result, {{"Value", descending}});
+    QStringList order;
+    for (const Row& row : result.rows) order.append(row[0].isNull() ? "null" : row[0].toString());
+    QStringList expected = {"null", "-1.5", "2", "2.5", "3", "А", "б"};
+    if (descending) std::reverse(expected.begin(), expected.end());
+    EXPECT_EQ(order, expected);
+  }
+}

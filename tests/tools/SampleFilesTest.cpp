@@ -113,6 +113,32 @@ TEST(SampleFiles, ALargerScaleFillsTheFictionAddressesAndMoreRows) {
     ASSERT_TRUE(WorkTitleForAddress(row[0].toInt()).has_value()) << row[0].toInt();
 }
 
+// A fraction of the real dictionary's shape: about that many fiction entries more than the small
+// sample, headwords that repeat, made-up quotations of 100-400 characters, every address in a work;
+// the same bytes on every run.
+TEST(SampleFiles, AFractionOfFullScaleHasTheRealDictionarysShape) {
+  QTemporaryDir dir, again;
+  MakeSample(FullScale(dir.path(), 0.02));  // 3,000 entries
+  const SampleDatabaseReader db(QDir(dir.path()).filePath("slovar.mdb"));
+  const auto counts = db.Query(
+      "SELECT count(*), count(DISTINCT Word), sum(length(Context) BETWEEN 100 AND 400) FROM bl")[0];
+  const qint64 entries = counts[0].toLongLong(), headwords = counts[1].toLongLong();
+  const qint64 smallEntries = SampleDatabaseReader(QDir(SampleFolder()).filePath("slovar.mdb"))
+                                  .Query("SELECT count(*) FROM bl")[0][0]
+                                  .toLongLong();
+  EXPECT_GE(entries, smallEntries + 3000);
+  EXPECT_LE(entries, smallEntries + 3400);
+  // Words repeat (the small sample's own texts add many words met once).
+  EXPECT_GE(headwords * 10, entries);
+  EXPECT_LE(headwords * 2, entries);
+  EXPECT_GE(counts[2].toLongLong(), 3000);
+  for (const QVariantList& row : db.Query("SELECT Address FROM bl"))
+    ASSERT_TRUE(WorkTitleForAddress(row[0].toInt()).has_value()) << row[0].toInt();
+  MakeSample(FullScale(again.path(), 0.02));
+  EXPECT_EQ(ReadAll(QDir(dir.path()).filePath("slovar.mdb")),
+            ReadAll(QDir(again.path()).filePath("slovar.mdb")));
+}
+
 TEST(SampleFiles, RefusesAScaleBelowOne) {
   QTemporaryDir dir;
   EXPECT_THROW(MakeSample({dir.path(), 0}), std::runtime_error);

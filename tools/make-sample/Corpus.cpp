@@ -4,6 +4,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "SyntheticFiction.h"
 #include "data/WorkTitles.h"
 
 std::pair<int, int> WorkSpan(const WorkTitles& titles, int titleRow) {
@@ -15,8 +16,12 @@ std::pair<int, int> WorkSpan(const WorkTitles& titles, int titleRow) {
 
 namespace {
 
-GenreCorpus PlaceFiction(const std::vector<SampleText>& texts, const WorkTitles& titles,
-                         int scale) {
+// The share of a made-up quotation's content words that are new: one in six, so that 150,000
+// entries hold about 25,000 headwords.
+constexpr double kNewWordShare = 1.0 / 6.0;
+
+GenreCorpus PlaceFiction(const std::vector<SampleText>& texts, const WorkTitles& titles, int scale,
+                         int fictionEntries) {
   GenreCorpus corpus;
   std::set<int> used;
   QStringList pool;
@@ -38,7 +43,23 @@ GenreCorpus PlaceFiction(const std::vector<SampleText>& texts, const WorkTitles&
     }
     pool += text.contexts;
   }
-  if (scale > 1) {
+  if (fictionEntries > 0) {
+    const int first = titles.Rows().front().lower, last = titles.Rows().back().upper;
+    std::vector<int> free;
+    for (int a = first; a <= last; ++a)
+      if (!used.count(a)) free.push_back(a);
+    SyntheticFiction made(kNewWordShare);
+    std::vector<QString> quotations;
+    for (int entries = 0; entries < fictionEntries;) {
+      int words = 0;
+      quotations.push_back(made.NextQuotation(&words));
+      entries += words;
+    }
+    if (quotations.size() > free.size())
+      throw std::runtime_error("more made-up quotations than free fiction addresses");
+    for (size_t i = 0; i < quotations.size(); ++i)
+      corpus.push_back({free[i * free.size() / quotations.size()], quotations[i]});
+  } else if (scale > 1) {
     const int first = titles.Rows().front().lower, last = titles.Rows().back().upper;
     std::vector<int> free;
     for (int a = first; a <= last; ++a)
@@ -56,9 +77,10 @@ GenreCorpus PlaceFiction(const std::vector<SampleText>& texts, const WorkTitles&
 }  // namespace
 
 std::array<GenreCorpus, kGenreCount> BuildCorpora(const std::vector<SampleText>& texts,
-                                                  const WorkTitles& titles, int scale) {
+                                                  const WorkTitles& titles, int scale,
+                                                  int fictionEntries) {
   std::array<GenreCorpus, kGenreCount> corpora;
-  corpora[kFiction] = PlaceFiction(texts, titles, scale);
+  corpora[kFiction] = PlaceFiction(texts, titles, scale, fictionEntries);
   for (int g = 1; g < kGenreCount; ++g) {
     QStringList pool;
     for (const SampleText& text : texts)

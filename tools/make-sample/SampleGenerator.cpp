@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 #include <stdexcept>
 
 #include "Corpus.h"
@@ -12,6 +13,14 @@
 #include "data/WorkTextFiles.h"
 #include "data/WorkTitles.h"
 
+SampleOptions FullScale(const QString& outDir, double fraction) {
+  SampleOptions options;
+  options.outDir = outDir;
+  options.scale = std::max(1, static_cast<int>(213 * fraction + 0.5));
+  options.fictionEntries = std::max(1, static_cast<int>(kFullScaleFictionEntries * fraction));
+  return options;
+}
+
 void MakeSample(const SampleOptions& options) {
   if (options.scale < 1) throw std::runtime_error("the scale must be 1 or more");
   const QDir out(options.outDir);
@@ -19,7 +28,8 @@ void MakeSample(const SampleOptions& options) {
     throw std::runtime_error(("cannot create " + options.outDir).toStdString());
 
   const std::vector<SampleText> texts = LoadSampleTexts();
-  const auto corpora = BuildCorpora(texts, ShippedWorkTitles(), options.scale);
+  const auto corpora =
+      BuildCorpora(texts, ShippedWorkTitles(), options.scale, options.fictionEntries);
   std::array<GenreEntries, kGenreCount> entries;
   for (int g = 0; g < kGenreCount; ++g)
     entries[static_cast<size_t>(g)] = MakeEntries(g, corpora[static_cast<size_t>(g)]);

@@ -1,4 +1,5 @@
-// make-sample [--scale N] OUTDIR: builds the sample data set the program runs on.
+// make-sample [--scale N | --scale full[*F]] OUTDIR: builds the sample data set the program runs
+// on.
 #include <QCoreApplication>
 #include <QStringList>
 #include <cstdio>
@@ -6,18 +7,45 @@
 
 #include "SampleGenerator.h"
 
+namespace {
+
+const char kUsage[] =
+    "usage: make-sample [--scale N | --scale full | --scale full*F] OUTDIR\n"
+    "  (no scale)  the small sample: a few thousand entries\n"
+    "  N           the sample's quotations N times over (a whole number from 1)\n"
+    "  full        the real dictionary's shape: about 150,000 fiction entries with about\n"
+    "              25,000 distinct headwords, quotations of 100-400 characters\n"
+    "  full*F      F times full, e.g. full*0.1 or full*1.2 (F from 0.01 to 10)\n";
+
+// Reads N, "full" or "full*F" into `options`; false for anything else.
+bool ReadScale(const QString& text, SampleOptions& options) {
+  bool ok = false;
+  if (text == QLatin1String("full")) {
+    options = FullScale(options.outDir);
+    return true;
+  }
+  if (text.startsWith(QLatin1String("full*"))) {
+    const double fraction = text.mid(5).toDouble(&ok);
+    if (!ok || fraction < 0.01 || fraction > 10) return false;
+    options = FullScale(options.outDir, fraction);
+    return true;
+  }
+  options.scale = text.toInt(&ok);
+  return ok && options.scale >= 1;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   QStringList args = app.arguments().mid(1);
   SampleOptions options;
   if (args.size() == 3 && args[0] == QLatin1String("--scale")) {
-    bool ok = false;
-    options.scale = args[1].toInt(&ok);
-    if (!ok) options.scale = 0;
+    if (!ReadScale(args[1], options)) options.scale = 0;
     args = args.mid(2);
   }
   if (args.size() != 1 || options.scale < 1) {
-    std::fprintf(stderr, "usage: make-sample [--scale N] OUTDIR  (N a whole number from 1)\n");
+    std::fputs(kUsage, stderr);
     return 2;
   }
   options.outDir = args[0];

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <vector>
+
 #include "platform/data/store/DatabaseError.h"
 
 SqliteStatement::SqliteStatement(sqlite3* db, const QString& sql) : db_(db) {
@@ -105,6 +107,48 @@ QString SqliteStatement::ColumnName(int column) const {
   return QString::fromUtf8(sqlite3_column_name(statement_, column));
 }
 
+namespace {
+
+// A stored text as a string that holds no more room than its characters. Well-formed one-, two-
+// and three-byte sequences (every Cyrillic and Latin letter, the dashes and quotes) are decoded
+// here, a character at a time into a buffer of the thread; anything else goes to Qt's decoder,
+// which gives the same string for these sequences. A fetch keeps its texts while the data set is
+// open: Qt's decoder reserves a character for every byte, twice what Cyrillic needs.
+QString TextOfUtf8(const char* text, int bytes) {
+  thread_local std::vector<char16_t> buffer;
+  if (buffer.size() < static_cast<size_t>(bytes)) buffer.resize(static_cast<size_t>(bytes));
+  const auto* in = reinterpret_cast<const unsigned char*>(text);
+  const auto* end = in + bytes;
+  char16_t* out = buffer.data();
+  while (in < end) {
+    const unsigned char b0 = *in;
+    if (b0 < 0x80) {
+      *out++ = b0;
+      ++in;
+    } else if (b0 >= 0xC2 && b0 <= 0xDF && end - in >= 2 && (in[1] & 0xC0) == 0x80) {
+      *out++ = static_cast<char16_t>(((b0 & 0x1F) << 6) | (in[1] & 0x3F));
+      in += 2;
+    } else if ((b0 & 0xF0) == 0xE0 && end - in >= 3 && (in[1] & 0xC0) == 0x80 &&
+               (in[2] & 0xC0) == 0x80) {
+      const char16_t c =
+          static_cast<char16_t>(((b0 & 0x0F) << 12) | ((in[1] & 0x3F) << 6) | (in[2] & 0x3F));
+      if (c < 0x800 || (c >= 0xD800 && c <= 0xDFFF)) break;
+      *out++ = c;
+      in += 3;
+    } else {
+      break;
+    }
+  }
+  if (in != end) {
+    QString value = QString::fromUtf8(text, bytes);
+    value.squeeze();
+    return value;
+  }
+  return QString(reinterpret_cast<const QChar*>(buffer.data()), out - buffer.data());
+}
+
+}  // namespace
+
 QVariant SqliteStatement::Value(int column) const {
   switch (sqlite3_column_type(statement_, column)) {
     case SQLITE_INTEGER:
@@ -118,7 +162,7 @@ QVariant SqliteStatement::Value(int column) const {
                                  sqlite3_column_bytes(statement_, column)));
     default: {
       const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
-      return QVariant(QString::fromUtf8(text, sqlite3_column_bytes(statement_, column)));
+      return QVariant(TextOfUtf8(text, sqlite3_column_bytes(statement_, column)));
     }
   }
 }
