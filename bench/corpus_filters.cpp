@@ -3,13 +3,15 @@
 // program running the same union in the same Russian order; the address order; the category
 // filters over the loaded corpus; and how the load grows with the corpus.
 //
-//   bench_corpus_filters [--scale N] [benchmark flags]   (N defaults to 125)
+//   bench_corpus_filters [--scale N|full] [benchmark flags]   (N defaults to 125; full is
+//   make-sample's "full", the real dictionary's shape, on which the navigator step always runs)
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QToolButton>
 
 #include <cstdio>
 #include <cstring>
@@ -21,12 +23,16 @@
 #include "dialogs/Unit3.h"
 #include "dialogs/Unit4.h"
 #include "main_window/Tavrine_unit1.h"
+#include "platform/data/controls/TDBNavigator.h"
 #include "platform/vcl/ModalSeam.h"
 #include "tables/CorpusQueries.h"
 
 namespace {
 
 int gScale = 125;
+
+// The scale that stands for make-sample's "full": the real dictionary's shape.
+constexpr int kFullScale = 0;
 
 // The sample data set of one scale, made once per run.
 const QString& SampleDir(int scale) {
@@ -35,7 +41,7 @@ const QString& SampleDir(int scale) {
   auto& dir = dirs[scale];
   if (!dir) {
     dir = std::make_unique<QTemporaryDir>();
-    MakeSample({dir->path(), scale});
+    MakeSample(scale == kFullScale ? FullScale(dir->path()) : SampleOptions{dir->path(), scale});
     paths[scale] = dir->path();
   }
   return paths[scale];
@@ -153,8 +159,31 @@ void BM_CategoryFilter(benchmark::State& state) {
   ReportRows(state);
 }
 
+// A step of the record navigator over the fiction table at full scale (150,000 entries,
+// contexts of 100-400 characters), as the reader finds it after start-up: the next button, then
+// the prior one, each the whole handler and the window painted. Steps alternate over the first
+// two hundred records, so every length of context is met.
+void BM_NavigatorStepFullScale(benchmark::State& state) {
+  Window window(kFullScale);
+  Form1->Show();
+  QApplication::processEvents();
+  const auto buttons = Form1->DBNavigator1->Widget()->findChildren<QToolButton*>();
+  qint64 characters = 0;
+  int step = 0;
+  for (auto _ : state) {
+    // Forward for a hundred steps, back for a hundred.
+    buttons[(step++ / 100) % 2 == 0 ? nbNext : nbPrior]->click();
+    QApplication::processEvents();
+    characters += Form1->DBMemo1->Text().size();
+  }
+  state.counters["context_chars"] =
+      benchmark::Counter(static_cast<double>(characters), benchmark::Counter::kAvgIterations);
+  if (window.Failed()) state.SkipWithError("a step failed");
+}
+
 }  // namespace
 
+BENCHMARK(BM_NavigatorStepFullScale)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FictionCorpusLoad)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Sqlite3CliFictionCorpus)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_CorpusAddressOrder)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -172,9 +201,9 @@ int main(int argc, char** argv) {
   // --scale N is ours; the rest goes to the benchmark library.
   for (int i = 1; i + 1 < argc; ++i) {
     if (std::strcmp(argv[i], "--scale") != 0) continue;
-    gScale = std::atoi(argv[i + 1]);
-    if (gScale < 1) {
-      std::fprintf(stderr, "--scale takes a whole number from 1\n");
+    gScale = std::strcmp(argv[i + 1], "full") == 0 ? kFullScale : std::atoi(argv[i + 1]);
+    if (gScale < 1 && gScale != kFullScale) {
+      std::fprintf(stderr, "--scale takes a whole number from 1 or \"full\"\n");
       return 2;
     }
     for (int j = i; j + 2 <= argc; ++j) argv[j] = argv[j + 2];

@@ -118,7 +118,15 @@ void BM_NavigatorStepProse(benchmark::State& state) {
   }
   state.SetBytesProcessed(state.iterations() * context.size());
 }
-BENCHMARK(BM_NavigatorStepProse)->Arg(16 << 10)->Arg(1 << 20)->Unit(benchmark::kMillisecond);
+// The real contexts: 100 to 400 characters; then long texts, to show the cost grows linearly.
+BENCHMARK(BM_NavigatorStepProse)
+    ->Arg(100)
+    ->Arg(200)
+    ->Arg(400)
+    ->Arg(800)
+    ->Arg(16 << 10)
+    ->Arg(1 << 20)
+    ->Unit(benchmark::kMillisecond);
 
 // Marks with nothing between them: every character starts a red run or a white copy.
 void BM_RenderStars(benchmark::State& state) {

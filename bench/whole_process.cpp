@@ -1,7 +1,8 @@
-// Whole processes against whole processes: the program's data set (bench_process) and the
-// command-line tools each started as a process of their own, timed from the start to the exit
-// and their peak resident size read from the kernel (wait4's ru_maxrss), on the same files, the
-// same rows and the same order.
+// Whole processes against whole processes: the program's data set (bench_read_rows, bench_start_up)
+// and the command-line tools each started as a process of their own, timed from the start to the
+// exit and their peak resident size read from the kernel, on the same files, the same rows and the
+// same order. The peak comes from one more run under /usr/bin/time: a process started straight
+// from this one would report this one's peak (the kernel counts the memory it was started from).
 //
 // - the fiction corpus union of 28 tables in headword order: ours against the sqlite3 program
 //   sorting in byte order and with the collation "russian" (bench/sqlite_ru_collation.c, the
@@ -16,7 +17,6 @@
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -40,7 +40,6 @@ namespace {
 struct Run {
   bool ok = false;
   double seconds = 0;
-  double peakMiB = 0;
 };
 
 // Starts `argv` with its standard output going to `output` (a file name) and waits for it.
@@ -56,17 +55,26 @@ Run Spawn(const std::vector<std::string>& args, const char* output = "/dev/null"
   pid_t pid = 0;
   if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) return run;
   int status = 0;
-  rusage usage{};
-  wait4(pid, &status, 0, &usage);
+  waitpid(pid, &status, 0);
   run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   posix_spawn_file_actions_destroy(&actions);
   run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-  run.peakMiB = static_cast<double>(usage.ru_maxrss) / 1024.0;
   return run;
 }
 
+// The peak resident size of one run, in MiB; 0 when /usr/bin/time is missing or fails.
+double PeakMiB(const std::vector<std::string>& args) {
+  QTemporaryDir dir;
+  const std::string report = dir.filePath(QStringLiteral("peak")).toStdString();
+  std::vector<std::string> timed = {"/usr/bin/time", "-f", "%M", "-o", report};
+  timed.insert(timed.end(), args.begin(), args.end());
+  if (!QFile::exists(QStringLiteral("/usr/bin/time")) || !Spawn(timed).ok) return 0;
+  QFile file(QString::fromStdString(report));
+  if (!file.open(QIODevice::ReadOnly)) return 0;
+  return file.readAll().trimmed().toDouble() / 1024.0;
+}
+
 void Time(benchmark::State& state, const std::vector<std::string>& args) {
-  double peak = 0;
   for (auto _ : state) {
     const Run run = Spawn(args);
     if (!run.ok) {
@@ -74,9 +82,8 @@ void Time(benchmark::State& state, const std::vector<std::string>& args) {
       return;
     }
     state.SetIterationTime(run.seconds);
-    peak = std::max(peak, run.peakMiB);
   }
-  state.counters["peak_MiB"] = peak;
+  state.counters["peak_MiB"] = PeakMiB(args);
 }
 
 // The data set of one fraction of full scale (make-sample --scale full*F), made once per run.
@@ -104,7 +111,7 @@ std::string CorpusQuery(bool russian) {
 }
 
 std::vector<std::string> Ours(int percent, bool print) {
-  return {BENCH_PROCESS, print ? "print" : "load", Database(percent), CorpusQuery(false)};
+  return {BENCH_READ_ROWS, print ? "print" : "load", Database(percent), CorpusQuery(false)};
 }
 std::vector<std::string> Sqlite3(int percent, bool russian) {
   std::vector<std::string> args = {"sqlite3"};
@@ -148,7 +155,7 @@ void BM_FictionCorpus(benchmark::State& state) {
   if (side == 0) {
     long rows = 0;
     const long mismatches = OrderMismatches(percent, &rows);
-    state.counters["rows"] = static_cast<double>(rows);
+    state.counters["lines_compared"] = static_cast<double>(rows);
     state.counters["order_mismatches"] = static_cast<double>(mismatches);
     if (mismatches != 0) {
       state.SkipWithError("the rows differ from the collated sqlite3 program's");
@@ -159,8 +166,7 @@ void BM_FictionCorpus(benchmark::State& state) {
 }
 
 void BM_StartUp(benchmark::State& state) {
-  Time(state,
-       {BENCH_PROCESS, "startup", SampleDir(static_cast<int>(state.range(0))).toStdString()});
+  Time(state, {BENCH_START_UP, SampleDir(static_cast<int>(state.range(0))).toStdString()});
 }
 
 std::string Fixture() {
@@ -179,7 +185,7 @@ void AccessTable(benchmark::State& state, const std::string& table) {
     return;
   }
   if (state.range(0) != 1)
-    Time(state, {BENCH_PROCESS, state.range(0) == 0 ? "load" : "print", file,
+    Time(state, {BENCH_READ_ROWS, state.range(0) == 0 ? "load" : "print", file,
                  "SELECT * FROM [" + table + "]"});
   else
     Time(state, {"mdb-export", file, table});

@@ -131,13 +131,14 @@ void SendTable(ChildOutput& out, MdbHandle* mdb, const char* table) {
   ::setenv("MDBICONV", "UTF-8", 1);
   MdbHandle* mdb = mdb_open(file, MDB_NOFLAGS);
   // Jet 3 text is in the code page the file names in its header; libmdb decodes it with the
-  // charset of MDB_JET3_CHARSET, read when the file is opened.
+  // charset of MDB_JET3_CHARSET, read when its converters are made: they are made again, rather
+  // than the file opened twice.
   if (mdb && mdb->f->jet_version == MDB_VER_JET3 && mdb->f->code_page) {
     char charset[16];
     std::snprintf(charset, sizeof charset, "CP%u", static_cast<unsigned>(mdb->f->code_page));
     ::setenv("MDB_JET3_CHARSET", charset, 1);
-    mdb_close(mdb);
-    mdb = mdb_open(file, MDB_NOFLAGS);
+    mdb_iconv_close(mdb);
+    mdb_iconv_init(mdb);
   }
   if (!mdb || !mdb_read_catalog(mdb, MDB_TABLE)) out.Finish(kFailed);
   for (unsigned i = 0; i < mdb->num_catalog; ++i) {

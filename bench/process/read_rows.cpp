@@ -1,29 +1,23 @@
-// The program's side of the whole-process benchmarks: one run of one task, started by
-// bench_whole_process as a process of its own, so that it is timed and its peak memory read the
-// same way as the command-line tools it is set beside.
+// The data layer's side of the whole-process benchmarks: one query through the program's data
+// set, started by bench_whole_process as a process of its own, so that it is timed and its peak
+// memory read the same way as the command-line tools it is set beside. It links the data layer
+// only, as the tools hold only theirs.
 //
-//   bench_process load FILE QUERY   the query through the program's data set (ADO data set on
-//                                   the file): every row fetched, sorted and held
-//   bench_process print FILE QUERY  the same, then every row written to standard output in the
-//                                   sqlite3 program's list form (fields joined by '|')
-//   bench_process startup DIR       the program's start-up on the data set in DIR, up to the
-//                                   first record shown in the main window
+//   bench_read_rows load FILE QUERY   the query through the ADO data set on the file: every row
+//                                     fetched, sorted and held
+//   bench_read_rows print FILE QUERY  the same, then every row written to standard output in the
+//                                     sqlite3 program's list form (fields joined by '|')
 //
-// With BENCH_MEMORY set, `load` and `print` also write to standard error how much the resident size
-// grew with the loaded rows and how many bytes the rows' values take in the file.
+// With BENCH_MEMORY set, both also write to standard error how much the resident size grew with
+// the loaded rows and how many bytes the rows' values take in the file.
 #include <malloc.h>
 
-#include <QApplication>
-#include <QDir>
+#include <QCoreApplication>
 #include <QFile>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
-#include "data/EmbeddedTable.h"
-#include "dialogs/Unit2.h"
-#include "dialogs/Unit3.h"
-#include "dialogs/Unit4.h"
-#include "main_window/Tavrine_unit1.h"
 #include "platform/data/TADOConnection.h"
 #include "platform/data/TADODataSet.h"
 
@@ -63,7 +57,7 @@ qint64 StoredSize(const QVariant& value) {
 
 int Rows(const QString& file, const QString& query, bool print) {
   const bool memory = qEnvironmentVariableIsSet("BENCH_MEMORY");
-  malloc_trim(0);
+  if (memory) malloc_trim(0);
   const long before = StatusKiB("VmRSS:");
   TADOConnection connection;
   connection.SetConnectionString(QStringLiteral("Data Source=") + file);
@@ -72,6 +66,8 @@ int Rows(const QString& file, const QString& query, bool print) {
   dataSet.SetCommandText(query);
   dataSet.Open();
   const long peak = StatusKiB("VmHWM:");
+  // The run ends with the rows loaded; freeing them is not part of the load.
+  if (!print && !memory) std::_Exit(0);
   // What the rows hold, without the sort's freed work space.
   malloc_trim(0);
   const long loaded = StatusKiB("VmRSS:");
@@ -80,7 +76,6 @@ int Rows(const QString& file, const QString& query, bool print) {
     std::fprintf(stderr, "heap in use %zu KiB, mapped %zu KiB, free %zu KiB\n",
                  info.uordblks / 1024, info.hblkhd / 1024, info.fordblks / 1024);
   }
-  if (!print && !memory) return 0;
 
   QByteArray out;
   out.reserve(1 << 20);
@@ -112,41 +107,14 @@ int Rows(const QString& file, const QString& query, bool print) {
   return 0;
 }
 
-// As the program starts: the tables checked, the four windows made, the main window shown and
-// activated (the start-up load of the fiction table and its first record's display), drawn.
-int StartUp(const QString& dir) {
-  QDir::setCurrent(dir);
-  Application->Initialize();
-  LoadEmbeddedTables();
-  Application->CreateForm(Form1);
-  Application->CreateForm(Form2);
-  Application->CreateForm(Form3);
-  Application->CreateForm(Form4);
-  Form1->WindowActivated();
-  QApplication::processEvents();
-  if (Form1->ADODataSet1->RecNo() != 1) {
-    std::fprintf(stderr, "no first record shown\n");
-    return 1;
-  }
-  std::printf("%d\n", Form1->ADODataSet1->RecordCount());
-  std::fflush(stdout);
-  // The run ends here: what follows the first record is not measured.
-  std::_Exit(0);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
   const bool print = argc == 4 && std::strcmp(argv[1], "print") == 0;
-  if (print || (argc == 4 && std::strcmp(argv[1], "load") == 0)) {
-    QCoreApplication app(argc, argv);
-    return Rows(QString::fromLocal8Bit(argv[2]), QString::fromUtf8(argv[3]), print);
+  if (!print && (argc != 4 || std::strcmp(argv[1], "load") != 0)) {
+    std::fprintf(stderr, "usage: bench_read_rows load|print FILE QUERY\n");
+    return 2;
   }
-  if (argc == 3 && std::strcmp(argv[1], "startup") == 0) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    return StartUp(QString::fromLocal8Bit(argv[2]));
-  }
-  std::fprintf(stderr, "usage: bench_process load|print FILE QUERY | startup DIR\n");
-  return 2;
+  QCoreApplication app(argc, argv);
+  return Rows(QString::fromLocal8Bit(argv[2]), QString::fromUtf8(argv[3]), print);
 }
