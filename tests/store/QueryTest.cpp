@@ -173,3 +173,35 @@ TEST_F(Query, StoredTextsReadAsTheirUtf8AndHeldAtTheirSize) {
   EXPECT_EQ(read, long_);
   EXPECT_LE(read.capacity(), read.size() + 16);
 }
+
+// A fetch larger than the batches its rows are made in: every row once, in the query's order,
+// each with its own identity, nulls and numbers kept.
+TEST(LargeFetch, RowsOfManyBatchesKeepTheirOrderValuesAndIdentities) {
+  EntryDatabase db;
+  db.AddTable(QStringLiteral("big"), {});
+  db.Exec(QStringLiteral(
+      "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000) "
+      "INSERT INTO big (rowid, Word, Address, Context, Number) SELECT 3 * i, 'ж' || i, i, "
+      "CASE WHEN i % 7 = 0 THEN NULL ELSE replace(hex(zeroblob(i % 300)), '00', 'ё') END, i % 5 "
+      "FROM n"));
+  auto store = DataStore::Open(db.Path(), QString());
+  const QueryResult r = store->Select(QStringLiteral("SELECT * FROM big"));
+  ASSERT_EQ(r.rows.size(), 20000u);
+  ASSERT_EQ(r.rowIds.size(), 20000u);
+  for (int i = 1; i <= 20000; ++i) {
+    const Row& row = r.rows[static_cast<size_t>(i - 1)];
+    ASSERT_EQ(r.rowIds[static_cast<size_t>(i - 1)], 3 * i);
+    ASSERT_EQ(row[0].toString(), QStringLiteral("ж%1").arg(i));
+    ASSERT_EQ(row[1].toLongLong(), i);
+    if (i % 7 == 0)
+      ASSERT_TRUE(row[2].isNull()) << i;
+    else
+      ASSERT_EQ(row[2].toString(), QString(i % 300, QChar(0x0451))) << i;
+  }
+  // The union of the table with itself, sorted: batches of both parts in one order.
+  const QueryResult u = store->Select(
+      QStringLiteral("SELECT * FROM big UNION ALL SELECT * FROM big ORDER BY Address DESC"));
+  ASSERT_EQ(u.rows.size(), 40000u);
+  EXPECT_EQ(u.rows.front()[1].toLongLong(), 20000);
+  EXPECT_EQ(u.rows.back()[1].toLongLong(), 1);
+}

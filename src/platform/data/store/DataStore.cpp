@@ -4,6 +4,12 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <algorithm>
+#include <deque>
+#include <future>
+#include <iterator>
+#include <memory>
+#include <thread>
 
 #include "platform/data/store/AccessReader.h"
 #include "platform/data/store/DatabaseError.h"
@@ -17,6 +23,11 @@ namespace {
 
 // How long a query waits for another program's lock on the file before it reports it locked.
 constexpr int kBusyTimeoutMs = 5000;
+
+// How many rows a fetch copies before it has them made into values.
+constexpr size_t kFetchBatchRows = 4096;
+// How many batches may wait to be made: each holds its rows' bytes meanwhile.
+constexpr size_t kFetchBatchesInFlight = 4;
 
 QString QuotedName(const QString& name) {
   return u'"' + QString(name).replace(u'"', QStringLiteral("\"\"")) + u'"';
@@ -135,13 +146,51 @@ QueryResult DataStore::Select(const QString& sql, const QVariantList& parameters
     if (writable) result.columnInfo.push_back(statement.DeclaredColumn(c));
   }
   if (writable) result.table = text.singleTable;
-  while (statement.Step()) {
-    Row row;
-    row.reserve(result.columns.size());
-    for (int c = first; c < statement.ColumnCount(); ++c) row.append(statement.Value(c));
-    result.rows.push_back(std::move(row));
-    if (writable) result.rowIds.push_back(statement.Value(0).toLongLong());
+  // This thread steps through SQLite's rows and copies their cells as they are, a batch at a
+  // time; other threads make each batch's values meanwhile. The batches join in their order.
+  struct Made {
+    std::vector<Row> rows;
+    std::vector<qint64> rowIds;
+  };
+  const auto make = [first, writable](const RawRows& raw) {
+    Made made;
+    made.rows.resize(raw.Count());
+    if (writable) made.rowIds.resize(raw.Count());
+    for (size_t r = 0; r < raw.Count(); ++r) {
+      made.rows[r].reserve(raw.columns - first);
+      for (int c = first; c < raw.columns; ++c) made.rows[r].append(raw.Value(r, c));
+      if (writable) made.rowIds[r] = raw.Value(r, 0).toLongLong();
+    }
+    return made;
+  };
+  std::deque<std::future<Made>> pending;
+  const auto join = [&] {
+    Made made = pending.front().get();
+    pending.pop_front();
+    std::move(made.rows.begin(), made.rows.end(), std::back_inserter(result.rows));
+    result.rowIds.insert(result.rowIds.end(), made.rowIds.begin(), made.rowIds.end());
+  };
+  const size_t workers =
+      std::min<size_t>(kFetchBatchesInFlight, std::max(1u, std::thread::hardware_concurrency()));
+  auto raw = std::make_shared<RawRows>();
+  raw->columns = statement.ColumnCount();
+  bool more = true;
+  while (more) {
+    more = statement.Step();
+    if (more) statement.AppendRaw(*raw);
+    if (raw->Count() == kFetchBatchRows || (!more && raw->Count() > 0)) {
+      if (pending.empty() && !more) {
+        // A small result is made here.
+        pending.push_back(std::async(std::launch::deferred, [raw, &make] { return make(*raw); }));
+      } else {
+        pending.push_back(std::async(std::launch::async, [raw, &make] { return make(*raw); }));
+      }
+      raw = std::make_shared<RawRows>();
+      raw->columns = statement.ColumnCount();
+      if (pending.size() > workers) join();
+    }
   }
+  while (!pending.empty()) join();
   SortRows(result, text.order);
   return result;
 }

@@ -167,6 +167,47 @@ QVariant SqliteStatement::Value(int column) const {
   }
 }
 
+void SqliteStatement::AppendRaw(RawRows& rows) const {
+  for (int c = 0; c < rows.columns; ++c) {
+    RawRows::Cell cell{sqlite3_column_type(statement_, c), 0, 0, 0, 0};
+    switch (cell.type) {
+      case SQLITE_INTEGER:
+        cell.integer = sqlite3_column_int64(statement_, c);
+        break;
+      case SQLITE_FLOAT:
+        cell.real = sqlite3_column_double(statement_, c);
+        break;
+      case SQLITE_NULL:
+        break;
+      default: {
+        const char* data = cell.type == SQLITE_BLOB
+                               ? static_cast<const char*>(sqlite3_column_blob(statement_, c))
+                               : reinterpret_cast<const char*>(sqlite3_column_text(statement_, c));
+        cell.bytes = sqlite3_column_bytes(statement_, c);
+        cell.offset = rows.bytes.size();
+        if (cell.bytes > 0) rows.bytes.append(data, static_cast<size_t>(cell.bytes));
+      }
+    }
+    rows.cells.push_back(cell);
+  }
+}
+
+QVariant RawRows::Value(size_t row, int column) const {
+  const Cell& cell = cells[row * static_cast<size_t>(columns) + static_cast<size_t>(column)];
+  switch (cell.type) {
+    case SQLITE_INTEGER:
+      return QVariant(static_cast<qint64>(cell.integer));
+    case SQLITE_FLOAT:
+      return QVariant(cell.real);
+    case SQLITE_NULL:
+      return QVariant();
+    case SQLITE_BLOB:
+      return QVariant(QByteArray(bytes.data() + cell.offset, cell.bytes));
+    default:
+      return QVariant(TextOfUtf8(bytes.data() + cell.offset, cell.bytes));
+  }
+}
+
 namespace {
 
 // SQLite's rules for the affinity of a declared type, in their order.

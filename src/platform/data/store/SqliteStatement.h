@@ -4,11 +4,32 @@
 
 #include <QString>
 #include <QVariant>
+#include <string>
+#include <vector>
 
 #include "platform/data/store/QueryResult.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
+
+// Rows as SQLite holds them (numbers, and the bytes of texts and blobs), copied from a statement
+// so that they can be made into values on another thread.
+struct RawRows {
+  struct Cell {
+    int type;  // SQLITE_INTEGER, SQLITE_FLOAT, SQLITE_TEXT, SQLITE_BLOB or SQLITE_NULL
+    int bytes;
+    size_t offset;  // into `bytes`, for a text or a blob
+    qint64 integer;
+    double real;
+  };
+  int columns = 0;
+  std::vector<Cell> cells;  // `columns` per row
+  std::string bytes;
+
+  size_t Count() const { return columns ? cells.size() / static_cast<size_t>(columns) : 0; }
+  // The value of one cell, as SqliteStatement::Value gives it.
+  QVariant Value(size_t row, int column) const;
+};
 
 class SqliteStatement {
  public:
@@ -33,6 +54,8 @@ class SqliteStatement {
   int ColumnCount() const;
   QString ColumnName(int column) const;
   QVariant Value(int column) const;
+  // Appends the current row's cells to `rows` (whose `columns` is ColumnCount()).
+  void AppendRaw(RawRows& rows) const;
   // The declaration of the table column a result column comes from; Any for an expression.
   ColumnInfo DeclaredColumn(int column) const;
 
