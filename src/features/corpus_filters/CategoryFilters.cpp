@@ -22,8 +22,7 @@ void TForm1::Button23Click(TObject* Sender) {
   for (const int option : {kPhraseology, kProperNames}) {
     if (RadioGroup2->ItemIndex() != option) continue;
     // The filtered selection starts on another entry, whose work is not the one on view.
-    Memo2->SetVisible(false);
-    Memo2->Clear();
+    LeaveWorkText();
     ListBox1->SetItemIndex(-1);
     Edit2->Clear();
     ListBox2->SetVisible(false);
@@ -81,8 +80,7 @@ void TForm1::Button23Click(TObject* Sender) {
       Button27->SetVisible(false);
     }
     if (recordMoved) {
-      Memo2->SetVisible(false);
-      Memo2->Clear();
+      LeaveWorkText();
       ShowReopenedEntry();
     }
   }

@@ -10,8 +10,7 @@
 void TForm1::Button6Click(TObject* Sender) {
   const TCursorGuard cursor;
   LeaveExpandedView(*this);
-  Memo2->SetVisible(false);
-  Memo2->Clear();
+  LeaveWorkText();
   Edit1->Clear();
   ShowMessage(QStringLiteral("Сортировка по адресам может занять несколько минут"));
   Screen->SetCursor(crHourGlass);
@@ -25,8 +24,7 @@ void TForm1::Button6Click(TObject* Sender) {
 void TForm1::Button27Click(TObject* Sender) {
   const TCursorGuard cursor;
   LeaveExpandedView(*this);
-  Memo2->SetVisible(false);
-  Memo2->Clear();
+  LeaveWorkText();
   for (TControl* control :
        std::initializer_list<TControl*>{Button24, Button4, SpeedButton1, Label10, Edit7, Button13})
     control->SetVisible(false);

@@ -11,8 +11,7 @@ void TForm1::Button25Click(TObject* Sender) {
   const TCursorGuard cursor;  // the default cursor comes back on every path, errors included
   // Another entry comes: the expanded contexts and the work text of the entry left go.
   LeaveExpandedView(*this);
-  Memo2->SetVisible(false);
-  Memo2->Clear();
+  LeaveWorkText();
   for (TControl* control : std::initializer_list<TControl*>{
            Button24, Button4, SpeedButton1, Label10, Edit7, Button13, Button14, Button15, Button16})
     control->SetVisible(false);

@@ -51,8 +51,7 @@ void TForm1::Button22Click(TObject* Sender) {
   if (recordMoves) {
     // The mark beside the fields and the work text are those of the record now current, not of
     // the filtered entry left.
-    Memo2->SetVisible(false);
-    Memo2->Clear();
+    LeaveWorkText();
     Edit2->Clear();
     Edit2->SetVisible(false);
     DBEdit3->SetVisible(true);
