@@ -191,6 +191,9 @@ class TForm1 : public TForm {
   // After a reopen or refilter: the new current record's number form, usage mark, title (fiction)
   // and context, or an empty display and " Новая запись" when the view holds no record.
   void ShowReopenedEntry();
+  // Hides and empties the work text, for a step that brings another entry than the one whose
+  // work it shows.
+  void LeaveWorkText();
 
   // The genre whose button is checked (exactly one is).
   Genre CheckedGenre() const;

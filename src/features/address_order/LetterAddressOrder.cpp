@@ -6,6 +6,8 @@
 
 // Reopens the letter table ordered by address, then headword, and shows its first entry.
 void TForm1::Button24Click(TObject* Sender) {
+  // The reordered table starts on another entry: the work text of the entry left goes.
+  LeaveWorkText();
   Edit2->Clear();
   ProgressBar1->SetVisible(false);
   RichEdit1->Clear();

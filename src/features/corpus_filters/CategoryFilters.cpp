@@ -1,6 +1,7 @@
 // The "OK" beside the category group: the loaded selection narrowed to phraseology or to proper
 // names by usage-mark code, or, in fiction, the word-nest view opened on it. No query runs: the
 // filter works on the rows already loaded and replaces any filter in force.
+#include "features/expansion/ExpansionSteps.h"
 #include "main_window/Tavrine_unit1.h"
 #include "platform/vcl/ModalSeam.h"
 #include "platform/vcl/TScreen.h"
@@ -15,8 +16,13 @@ enum CategoryOption { kPhraseology = 0, kProperNames = 1, kWordNests = 2 };
 // Applies the option chosen in RadioGroup2.
 void TForm1::Button23Click(TObject* Sender) {
   const TCursorGuard cursor;
+  // Every option may bring another entry: the expanded contexts of the entry left go.
+  if (RadioGroup2->ItemIndex() >= kPhraseology && RadioGroup2->ItemIndex() <= kWordNests)
+    LeaveExpandedView(*this);
   for (const int option : {kPhraseology, kProperNames}) {
     if (RadioGroup2->ItemIndex() != option) continue;
+    // The filtered selection starts on another entry, whose work is not the one on view.
+    LeaveWorkText();
     ListBox1->SetItemIndex(-1);
     Edit2->Clear();
     ListBox2->SetVisible(false);
@@ -73,7 +79,10 @@ void TForm1::Button23Click(TObject* Sender) {
       Button6->SetVisible(false);
       Button27->SetVisible(false);
     }
-    if (recordMoved) ShowReopenedEntry();
+    if (recordMoved) {
+      LeaveWorkText();
+      ShowReopenedEntry();
+    }
   }
 
   if (RadioButton1->Checked()) {

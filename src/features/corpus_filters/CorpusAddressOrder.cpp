@@ -1,5 +1,6 @@
 // The two orders of a filtered fiction selection: "Сорт/адр" reloads the whole fiction corpus in
 // address order under the filter in force, "Отмена" reloads it in headword order unfiltered.
+#include "features/expansion/ExpansionSteps.h"
 #include "main_window/Tavrine_unit1.h"
 #include "platform/vcl/ModalSeam.h"
 #include "platform/vcl/TScreen.h"
@@ -8,6 +9,8 @@
 // Puts the fiction corpus, narrowed by the filter in force, into address order.
 void TForm1::Button6Click(TObject* Sender) {
   const TCursorGuard cursor;
+  LeaveExpandedView(*this);
+  LeaveWorkText();
   Edit1->Clear();
   ShowMessage(QStringLiteral("Сортировка по адресам может занять несколько минут"));
   Screen->SetCursor(crHourGlass);
@@ -20,6 +23,8 @@ void TForm1::Button6Click(TObject* Sender) {
 // Back to the fiction corpus in headword order, without a filter.
 void TForm1::Button27Click(TObject* Sender) {
   const TCursorGuard cursor;
+  LeaveExpandedView(*this);
+  LeaveWorkText();
   for (TControl* control :
        std::initializer_list<TControl*>{Button24, Button4, SpeedButton1, Label10, Edit7, Button13})
     control->SetVisible(false);

@@ -1,5 +1,6 @@
 // "Поиск по корпусу": the whole corpus of the checked genre, every letter table in one selection
 // in headword order, unfiltered, with its first entry shown.
+#include "features/expansion/ExpansionSteps.h"
 #include "main_window/Tavrine_unit1.h"
 #include "platform/vcl/ModalSeam.h"
 #include "platform/vcl/TScreen.h"
@@ -8,6 +9,9 @@
 // Loads the checked genre's corpus and shows its first entry.
 void TForm1::Button25Click(TObject* Sender) {
   const TCursorGuard cursor;  // the default cursor comes back on every path, errors included
+  // Another entry comes: the expanded contexts and the work text of the entry left go.
+  LeaveExpandedView(*this);
+  LeaveWorkText();
   for (TControl* control : std::initializer_list<TControl*>{
            Button24, Button4, SpeedButton1, Label10, Edit7, Button13, Button14, Button15, Button16})
     control->SetVisible(false);

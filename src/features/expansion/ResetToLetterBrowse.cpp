@@ -12,6 +12,7 @@ void TForm1::Button3Click(TObject* Sender) {
   Button4->SetVisible(true);
   Memo1->Clear();
   Edit1->Clear();
+  LeaveWorkText();  // the letter's table starts on its own first entry
   Button14->SetVisible(false);
   Button15->SetVisible(false);
   Button16->SetVisible(false);

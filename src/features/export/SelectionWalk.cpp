@@ -1,6 +1,7 @@
 #include "features/export/SelectionWalk.h"
 
-SelectionWalk::SelectionWalk(TDataSet& data) : data_(data), recNo_(data.RecNo()) {
+SelectionWalk::SelectionWalk(TDataSet& data)
+    : data_(data), recNo_(data.RecNo()), bof_(data.Bof()), eof_(data.Eof()) {
   data_.DisableControls();
   afterScroll_ = std::move(data_.AfterScroll);
   data_.AfterScroll = nullptr;
@@ -27,5 +28,13 @@ void SelectionWalk::Restore() {
       walk.data_.EnableControls();
     }
   } reattach{*this};
-  if (recNo_ > 0 && data_.Active()) data_.SetRecNo(recNo_);
+  if (recNo_ <= 0 || !data_.Active()) return;
+  // A record reached by a move to an end is at that end again, so the navigator offers the same
+  // buttons as before the walk.
+  if (bof_ && recNo_ == 1)
+    data_.First();
+  else if (eof_ && recNo_ == data_.RecordCount())
+    data_.Last();
+  else
+    data_.SetRecNo(recNo_);
 }

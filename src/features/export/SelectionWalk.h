@@ -26,6 +26,9 @@ class SelectionWalk {
  private:
   TDataSet& data_;
   int recNo_;
+  // Whether the selection stood at its first or last record: the navigator's end buttons follow.
+  bool bof_;
+  bool eof_;
   TDataSetNotifyEvent afterScroll_;
   bool restored_ = false;
 };

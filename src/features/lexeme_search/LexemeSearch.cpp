@@ -58,6 +58,7 @@ void TForm1::Button2Click(TObject* Sender) {
     Edit7->SetVisible(false);
     if (result == mrOk) {
       AnyPartQuerySelection();
+      LeaveWorkText();  // the result is another selection
       ADODataSet1->Open();
     }
   } else if (mode == 1) {
@@ -76,6 +77,7 @@ void TForm1::Button2Click(TObject* Sender) {
     Button3->SetVisible(true);
     if (Form2->ShowModal() == mrOk) {
       WholeWordQuerySelection();
+      LeaveWorkText();
       ADODataSet1->Open();
     }
     // Only the first entry of the result decides whether the prompt is offered.

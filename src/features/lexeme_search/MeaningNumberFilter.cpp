@@ -6,6 +6,7 @@
 // Narrows the result to the rows whose Number is the one typed in Edit7.
 void TForm1::SpeedButton1Click(TObject* Sender) {
   Edit1->Clear();
+  LeaveWorkText();  // the filtered result starts on its own first entry
   try {
     ADODataSet1->SetFiltered(false);
     ADODataSet1->SetFilter(QStringLiteral("Number = ") + Edit7->Text());
@@ -21,6 +22,7 @@ void TForm1::SpeedButton1Click(TObject* Sender) {
 // Drops the meaning-number filter and hides the prompt.
 void TForm1::Button13Click(TObject* Sender) {
   RadioGroup2->SetItemIndex(-1);
+  LeaveWorkText();  // the whole result starts on its own first entry
   RichEdit1->Clear();
   ADODataSet1->SetFiltered(false);
   Button3->SetVisible(true);

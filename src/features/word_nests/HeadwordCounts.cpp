@@ -84,6 +84,8 @@ QStringList CountListItems(const QStringList& lines, const QString& recordCount)
 void TForm1::Button17Click(TObject* Sender) {
   HeadwordListCount.reset();
   const int current = ADODataSet1->Active() ? ADODataSet1->RecNo() : -1;
+  const bool atFirst = ADODataSet1->Bof();
+  const bool atLast = ADODataSet1->Eof();
   TStringList headwords;
   // The walk moves the record, not the display: the data-aware controls are told once, after it.
   ControlsStill still(*ADODataSet1);
@@ -94,8 +96,14 @@ void TForm1::Button17Click(TObject* Sender) {
   }
   const QString recordCount = QString::number(ADODataSet1->RecordCount());
   headwords.Add(recordCount);
-  // The reader stays on the entry the display shows.
-  if (current > 0) ADODataSet1->SetRecNo(current);
+  // The reader stays on the entry the display shows, at the end of the selection it stood at, so
+  // that the navigator offers the same buttons.
+  if (current == 1 && atFirst)
+    ADODataSet1->First();
+  else if (current > 0 && atLast && current == ADODataSet1->RecordCount())
+    ADODataSet1->Last();
+  else if (current > 0)
+    ADODataSet1->SetRecNo(current);
   WriteFileBytes(kHeadwordFile, ToCp1251(headwords.Text()));
   CountTokens();
   HeadwordListCount = recordCount;

@@ -40,10 +40,21 @@ void TForm1::ListBox2Click(TObject* Sender) {
   RenderContextFull(false);
 }
 
-// "Сброс": every record of the query in force back, the displays emptied.
+// "Сброс": every record of the query in force back, the context and the title emptied.
 void TForm1::Button22Click(TObject* Sender) {
+  // Switching a filter off moves to the first record, another entry than the one on view.
+  const bool recordMoves = ADODataSet1->Active() && ADODataSet1->Filtered();
   ADODataSet1->SetFiltered(false);
   ListBox3->Items()->Clear();
   RichEdit1->Clear();
   Edit1->Clear();
+  if (recordMoves) {
+    // The mark beside the fields and the work text are those of the record now current, not of
+    // the filtered entry left.
+    LeaveWorkText();
+    Edit2->Clear();
+    Edit2->SetVisible(false);
+    DBEdit3->SetVisible(true);
+    UsageMarkLabels();
+  }
 }

@@ -20,3 +20,8 @@ void TForm1::Edit1Click(TObject* Sender) {
 void TForm1::Edit1DblClick(TObject* Sender) {
   Memo2->Clear();
 }
+
+void TForm1::LeaveWorkText() {
+  Memo2->SetVisible(false);
+  Memo2->Clear();
+}

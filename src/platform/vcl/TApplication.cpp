@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <exception>
 
 #include "platform/rtl/Exceptions.h"
@@ -15,6 +18,13 @@ TApplication::TApplication() : TComponent(nullptr) {}
 
 void TApplication::Initialize() {
   DefaultFontName();
+  // The toolkit's own dialogs (the save dialog and its overwrite question) speak Russian, as the
+  // program's windows do. Without the toolkit's translations installed they stay in English.
+  static QTranslator toolkitTexts;
+  if (toolkitTexts.isEmpty() &&
+      toolkitTexts.load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"),
+                        QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QCoreApplication::installTranslator(&toolkitTexts);
   // The main form's close ends the run, not the last window.
   QApplication::setQuitOnLastWindowClosed(false);
 }

@@ -187,3 +187,18 @@ TEST_F(LetterAddressOrderTest, WithoutALetterTheHeldSelectionIsReopened) {
 }
 
 }  // namespace
+
+namespace {
+
+// The work text of the entry left does not stay beside the first entry of the reordered table.
+TEST_F(LetterAddressOrderTest, TheWorkTextOfTheEntryLeftGoes) {
+  fixture.ClickLetter(kLetterB);
+  Form1->Memo2->SetText(QStringLiteral("текст другого произведения"));
+  Form1->Memo2->SetVisible(true);
+  SortByAddress();
+  EXPECT_EQ(Form1->DBEdit1->Text(), "БАРИН");
+  EXPECT_FALSE(Form1->Memo2->Visible());
+  EXPECT_EQ(Form1->Memo2->Text(), QString());
+}
+
+}  // namespace

@@ -111,6 +111,28 @@ TEST_F(ExportTest, TheWindowShowsTheSameEntryAfterTheWalk) {
   }
 }
 
+// The navigator offers the same buttons after the walk: at the first record the buttons towards
+// the start stay off, at the last record those towards the end.
+TEST_F(ExportTest, TheNavigatorKeepsItsEndsAfterTheWalk) {
+  Open(FictionRows());
+  const auto buttons = [] {
+    QString states;
+    for (TNavigateBtn b : {nbFirst, nbPrior, nbNext, nbLast})
+      states += Form1->DBNavigator1->ButtonEnabled(b) ? '1' : '0';
+    return states;
+  };
+  AnswerDialog("a.txt");
+  for (const TNavigateBtn move : {nbLast, nbFirst}) {
+    fixture.PressNavigator(move);
+    const QString before = buttons();
+    for (TButton* button : {Form1->Button5, Form1->Button26}) {
+      button->Pressed();
+      EXPECT_EQ(buttons(), before) << button->Caption().toStdString() << " after " << move;
+    }
+  }
+  EXPECT_EQ(buttons(), "0011");
+}
+
 TEST_F(ExportTest, CancelWritesNothingAndLeavesAnExistingFile) {
   Open(FictionRows());
   WriteBytes(Path("старый.txt"), "старое содержимое");

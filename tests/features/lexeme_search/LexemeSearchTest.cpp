@@ -178,6 +178,26 @@ TEST_F(LexemeSearchTest, CancelledAnyPartShowsTheCurrentEntryAgainWithoutAQuery)
   EXPECT_EQ(fixture.script.Messages[0].Text, kNoRecords);
 }
 
+// A search brings another selection: the work text opened beside the entry left goes, in both
+// modes; a cancelled search keeps the entry and its work text.
+TEST_F(LexemeSearchTest, TheWorkTextOfTheEntryLeftGoesWithAConfirmedSearchOnly) {
+  fixture.ClickLetter(0);
+  for (const int mode : {kAnyPart, kWholeWord}) {
+    for (const bool confirmed : {false, true}) {
+      SCOPED_TRACE(
+          QString("mode %1, %2").arg(mode).arg(confirmed ? "OK" : "cancelled").toStdString());
+      Form1->Memo2->SetText(QStringLiteral("текст произведения"));
+      Form1->Memo2->SetVisible(true);
+      if (confirmed)
+        Search(fixture, mode, "адрес");
+      else
+        SearchCancelled(fixture, mode);
+      EXPECT_EQ(Form1->Memo2->Visible(), !confirmed);
+      EXPECT_EQ(Form1->Memo2->Text().isEmpty(), confirmed);
+    }
+  }
+}
+
 TEST_F(LexemeSearchTest, CancelledWholeWordLeavesTheNumberBlankAndOffersNoPrompt) {
   for (int genre : {1, 2}) {
     fixture.ClickGenre(genre);

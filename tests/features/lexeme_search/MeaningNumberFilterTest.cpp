@@ -2,6 +2,8 @@
 // the filter engine cannot read is ignored, and "Сброс" brings back the whole result.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "SearchSteps.h"
 
 namespace {
@@ -24,6 +26,27 @@ class MeaningNumberFilterTest : public ::testing::Test {
   }
   DictionaryFixture fixture;
 };
+
+// "ОК" of the prompt, its "Сброс" and "Сбросить" each bring another entry: the work text opened
+// beside the entry left goes.
+TEST_F(MeaningNumberFilterTest, EachStepDropsTheWorkTextOfTheEntryLeft) {
+  const struct {
+    const char* name;
+    std::function<void()> step;
+  } steps[] = {
+      {"ОК", [] { ApplyMeaningNumber("2"); }},
+      {"Сброс", [] { Form1->Button13->Pressed(); }},
+      {"Сбросить", [] { Form1->Button3->Pressed(); }},
+  };
+  for (const auto& s : steps) {
+    SCOPED_TRACE(s.name);
+    Form1->Memo2->SetText(QStringLiteral("текст произведения"));
+    Form1->Memo2->SetVisible(true);
+    s.step();
+    EXPECT_FALSE(Form1->Memo2->Visible());
+    EXPECT_EQ(Form1->Memo2->Text(), QString());
+  }
+}
 
 TEST_F(MeaningNumberFilterTest, OkShowsOnlyTheTypedNumberAndAnotherNumberReplacesIt) {
   ASSERT_TRUE(MeaningPromptShown());

@@ -75,6 +75,26 @@ TEST_F(HeadwordCountsTest, ANestsHeadwordsAndTheirCounts) {
   EXPECT_EQ(FileBytes("result.txt"), "3: 1\r\n" + a + ": 2\r\n" + b + ": 1\r\n");
 }
 
+// After the walk the navigator offers the buttons it offered before: none towards the start on
+// the first entry, none towards the end on the last.
+TEST_F(HeadwordCountsTest, TheNavigatorKeepsItsEndsAfterTheWalk) {
+  Open({{first, 2, "*раз", 1}, {first, 3, "*два", 2}, {second, 4, "*три", 1}});
+  ClickHead(nest);
+  const auto buttons = [] {
+    QString states;
+    for (TNavigateBtn b : {nbFirst, nbPrior, nbNext, nbLast})
+      states += Form1->DBNavigator1->ButtonEnabled(b) ? '1' : '0';
+    return states;
+  };
+  EXPECT_EQ(buttons(), "0011");
+  Save();
+  EXPECT_EQ(buttons(), "0011");
+  fixture.PressNavigator(nbLast);
+  Save();
+  EXPECT_EQ(buttons(), "1100");
+  EXPECT_EQ(Panel(0), " Запись: 3");
+}
+
 TEST_F(HeadwordCountsTest, AnEmptySelectionCountsOnlyItsZero) {
   Open({{"АЯ", 2, "*ая", 1}});
   ClickHead(nest);

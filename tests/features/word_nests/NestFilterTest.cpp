@@ -275,6 +275,31 @@ TEST_F(NestFilterTest, ResetBringsEveryRecordBackAndEmptiesTheDisplays) {
   EXPECT_EQ(Count(), 3);
 }
 
+// "Сброс" after a filter moves to the first record: its usage mark stands beside its fields, and
+// the work text opened for the entry left goes. Without a filter the record and its text stay.
+TEST_F(NestFilterTest, ResetShowsTheMarkOfTheRecordNowCurrentAndDropsTheWorkTextLeft) {
+  ClickHead(nests.digits);
+  ASSERT_TRUE(Form1->DBEdit3->Visible());
+  Form1->Memo2->SetText(QStringLiteral("текст произведения"));
+  Form1->Memo2->SetVisible(true);
+  Form1->Button22->Pressed();
+  EXPECT_EQ(Word(), "АЗ");
+  EXPECT_FALSE(Form1->DBEdit3->Visible());
+  EXPECT_TRUE(Form1->Edit2->Visible());
+  EXPECT_EQ(Form1->Edit2->Text(), QString::fromUtf8("имя собст."));
+  EXPECT_FALSE(Form1->Memo2->Visible());
+  EXPECT_EQ(Form1->Memo2->Text(), QString());
+
+  fixture.PressNavigator(nbNext);
+  Form1->Memo2->SetText(QStringLiteral("текст произведения"));
+  Form1->Memo2->SetVisible(true);
+  Form1->Button22->Pressed();
+  EXPECT_EQ(Form1->ADODataSet1->RecNo(), 2);
+  EXPECT_TRUE(Form1->DBEdit3->Visible());
+  EXPECT_FALSE(Form1->Edit2->Visible());
+  EXPECT_TRUE(Form1->Memo2->Visible());
+}
+
 TEST_F(NestFilterTest, TypingAHeadAppliesItsNest) {
   std::int64_t now = 0;
   Form1->ListBox2->SetTickSource([&] { return now; });

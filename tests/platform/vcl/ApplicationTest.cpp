@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QLibraryInfo>
 #include <QTest>
 #include <stdexcept>
 
@@ -142,6 +144,23 @@ TEST(Screen, CursorGuardRestoresTheDefaultOnEveryPath) {
   EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
   EXPECT_GT(Screen->Width(), 0);
   EXPECT_GT(Screen->Height(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The toolkit's own dialogs, the save dialog with its overwrite question among them, speak
+// Russian once the application is initialised.
+TEST(ApplicationStart, TheToolkitsDialogsSpeakRussian) {
+  if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_ru.qm"))
+    GTEST_SKIP() << "the toolkit's translations are not installed (scripts/setup installs them)";
+  Application->Initialize();
+  const QString question =
+      QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?");
+  EXPECT_TRUE(question.arg("a.txt").startsWith(QString::fromUtf8("a.txt уже существует.\n")))
+      << question.toStdString();
+  EXPECT_NE(QCoreApplication::translate("QFileDialog", "&Save"), "&Save");
 }
 
 }  // namespace
