@@ -9,7 +9,9 @@
 #include <future>
 #include <iterator>
 #include <memory>
+#include <string_view>
 #include <thread>
+#include <unordered_map>
 
 #include "platform/data/store/AccessReader.h"
 #include "platform/data/store/DatabaseError.h"
@@ -26,6 +28,8 @@ constexpr int kBusyTimeoutMs = 5000;
 
 // How many rows a fetch copies before it has them made into values.
 constexpr size_t kFetchBatchRows = 4096;
+// Texts up to this many bytes are shared within a batch when equal.
+constexpr int kSharedTextBytes = 64;
 // How many batches may wait to be made: each holds its rows' bytes meanwhile.
 constexpr size_t kFetchBatchesInFlight = 4;
 
@@ -152,13 +156,26 @@ QueryResult DataStore::Select(const QString& sql, const QVariantList& parameters
     std::vector<Row> rows;
     std::vector<qint64> rowIds;
   };
+  // Equal short texts of a batch (headwords, meanings) share one string.
   const auto make = [first, writable](const RawRows& raw) {
     Made made;
     made.rows.resize(raw.Count());
     if (writable) made.rowIds.resize(raw.Count());
+    std::unordered_map<std::string_view, QVariant> shortTexts;
     for (size_t r = 0; r < raw.Count(); ++r) {
-      made.rows[r].reserve(raw.columns - first);
-      for (int c = first; c < raw.columns; ++c) made.rows[r].append(raw.Value(r, c));
+      Row& row = made.rows[r];
+      row.reserve(raw.columns - first);
+      for (int c = first; c < raw.columns; ++c) {
+        const RawRows::Cell& cell = raw.At(r, c);
+        if (cell.type != SQLITE_TEXT || cell.bytes > kSharedTextBytes) {
+          row.append(raw.Value(r, c));
+          continue;
+        }
+        const auto [text, added] = shortTexts.try_emplace(
+            std::string_view(raw.bytes.data() + cell.offset, static_cast<size_t>(cell.bytes)));
+        if (added) text->second = raw.Value(r, c);
+        row.append(text->second);
+      }
       if (writable) made.rowIds[r] = raw.Value(r, 0).toLongLong();
     }
     return made;

@@ -27,6 +27,9 @@ struct RawRows {
   std::string bytes;
 
   size_t Count() const { return columns ? cells.size() / static_cast<size_t>(columns) : 0; }
+  const Cell& At(size_t row, int column) const {
+    return cells[row * static_cast<size_t>(columns) + static_cast<size_t>(column)];
+  }
   // The value of one cell, as SqliteStatement::Value gives it.
   QVariant Value(size_t row, int column) const;
 };
