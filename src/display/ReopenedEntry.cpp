@@ -14,9 +14,6 @@ void TForm1::ShowReopenedEntry() {
     return;
   }
   UsageMarkLabels();
-  if (RadioButton1->Checked()) {
-    Edit1->Clear();
-    WorkTitleByAddress();
-  }
+  if (RadioButton1->Checked()) WorkTitleByAddress();
   RenderContextBasic();
 }

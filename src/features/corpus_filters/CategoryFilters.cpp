@@ -85,11 +85,5 @@ void TForm1::Button23Click(TObject* Sender) {
     }
   }
 
-  if (RadioButton1->Checked()) {
-    // A view without a record has no address to look a title up by.
-    if (ADODataSet1->IsEmpty())
-      Edit1->Clear();
-    else
-      WorkTitleByAddress();
-  }
+  if (RadioButton1->Checked()) WorkTitleByAddress();
 }

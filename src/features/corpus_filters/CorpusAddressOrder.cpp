@@ -42,10 +42,8 @@ void TForm1::Button27Click(TObject* Sender) {
   ADODataSet1->Open();
   DBEdit3->SetVisible(true);
   Edit2->SetVisible(false);
-  if (ADODataSet1->RecordCount() == 0) {
+  if (ADODataSet1->RecordCount() == 0)
     ShowMessage(QStringLiteral("В БД нет записей, удовлетворяющих критерию запроса"));
-    ADODataSet1AfterScroll(ADODataSet1.get());  // the status bar says there is no record
-  }
   RichEdit1->Clear();
   UsageMarkLabels();
   RenderContextBasic();

@@ -62,13 +62,10 @@ void TForm1::Button25Click(TObject* Sender) {
   ADODataSet1->Open();
   DBEdit3->SetVisible(true);
   Edit2->SetVisible(false);
-  if (ADODataSet1->RecordCount() == 0) {
+  if (ADODataSet1->RecordCount() == 0)
     ShowMessage(QStringLiteral("В БД нет записей, удовлетворяющих критерию запроса."));
-    ADODataSet1AfterScroll(ADODataSet1.get());  // the status bar says there is no record
-  }
   RichEdit1->Clear();
   UsageMarkLabels();
-  // Without a record there is no address to look a title up by; Edit1 stays empty.
-  if (RadioButton1->Checked() && !ADODataSet1->IsEmpty()) WorkTitleByAddress();
+  if (RadioButton1->Checked()) WorkTitleByAddress();
   RenderContextBasic();
 }
