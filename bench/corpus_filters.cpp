@@ -19,10 +19,10 @@
 #include <memory>
 
 #include "SampleGenerator.h"
-#include "dialogs/Unit2.h"
-#include "dialogs/Unit3.h"
-#include "dialogs/Unit4.h"
-#include "main_window/Tavrine_unit1.h"
+#include "dialogs/FindDialog.h"
+#include "dialogs/ReferenceWindow.h"
+#include "dialogs/RichTextWindow.h"
+#include "main_window/MainWindow.h"
 #include "platform/data/controls/TDBNavigator.h"
 #include "platform/vcl/ModalSeam.h"
 #include "tables/CorpusQueries.h"

@@ -15,10 +15,10 @@
 
 #include "SampleGenerator.h"
 #include "data/WordNests.h"
-#include "dialogs/Unit2.h"
-#include "dialogs/Unit3.h"
-#include "dialogs/Unit4.h"
-#include "main_window/Tavrine_unit1.h"
+#include "dialogs/FindDialog.h"
+#include "dialogs/ReferenceWindow.h"
+#include "dialogs/RichTextWindow.h"
+#include "main_window/MainWindow.h"
 #include "tables/CorpusQueries.h"
 
 namespace {

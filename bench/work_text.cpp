@@ -11,7 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "dialogs/Unit3.h"
+#include "dialogs/ReferenceWindow.h"
 #include "help_viewer/GuideIdentity.h"
 #include "platform/rtl/Cp1251.h"
 #include "platform/vcl/DesktopWindows.h"

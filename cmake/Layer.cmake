@@ -16,10 +16,10 @@ function(tavrine_layer name dir)
   target_link_libraries(${name} PUBLIC ${ARGN} PRIVATE tavrine_warnings)
 endfunction()
 
-# tavrine_test(NAME DIR [DEPS ...]): one GoogleTest program of every .cpp under DIR (recursive),
-# run headless with Qt's offscreen platform.
+# tavrine_test(NAME DIR [DEPS ...]): one GoogleTest program of every .cpp in DIR (its subfolders
+# are programs of their own), run headless with Qt's offscreen platform.
 function(tavrine_test name dir)
-  file(GLOB_RECURSE _srcs CONFIGURE_DEPENDS "${dir}/*.cpp" "${dir}/*.h" "${dir}/*.qrc")
+  file(GLOB _srcs CONFIGURE_DEPENDS "${dir}/*.cpp" "${dir}/*.h" "${dir}/*.qrc")
   if(NOT _srcs)
     return()
   endif()

@@ -1,14 +1,17 @@
 #include "app/StartUp.h"
 
 #include "data/EmbeddedTable.h"
-#include "dialogs/Unit2.h"
-#include "dialogs/Unit3.h"
-#include "dialogs/Unit4.h"
-#include "main_window/Tavrine_unit1.h"
+#include "dialogs/FindDialog.h"
+#include "dialogs/ReferenceWindow.h"
+#include "dialogs/RichTextWindow.h"
+#include "help_viewer/GuideIdentity.h"
+#include "main_window/MainWindow.h"
+#include "platform/vcl/DesktopWindows.h"
 
 int RunTavrine() {
   try {
     Application->Initialize();
+    SetWindowLookupPrefix(kWindowLookupPrefix);
     // A broken table is reported once, by file, line and rule, before any window uses it.
     LoadEmbeddedTables();
     Application->CreateForm(Form1);

@@ -6,8 +6,8 @@
 #include <optional>
 #include <vector>
 
-#include "dialogs/Unit2.h"
-#include "main_window/Tavrine_unit1.h"
+#include "dialogs/FindDialog.h"
+#include "main_window/MainWindow.h"
 
 namespace {
 

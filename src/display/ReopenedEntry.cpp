@@ -1,6 +1,6 @@
 // The entry display after a handler has reopened or refiltered the selection: every field of the
 // entry shown belongs to the new current record, or the display is empty when there is none.
-#include "main_window/Tavrine_unit1.h"
+#include "main_window/MainWindow.h"
 
 void TForm1::ShowReopenedEntry() {
   Edit2->Clear();

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "display/UsageMarks.h"
-#include "main_window/Tavrine_unit1.h"
+#include "main_window/MainWindow.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The work title of a fiction entry, found from its address in the embedded title table.
 #include "data/WorkTitles.h"
-#include "main_window/Tavrine_unit1.h"
+#include "main_window/MainWindow.h"
 #include "platform/rtl/SysUtils.h"
 
 // Shows Edit1 with the title of the range that holds the current address. Without a current

@@ -9,6 +9,7 @@
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  SetWindowLookupPrefix(kWindowLookupPrefix);
   const QStringList args = app.arguments().mid(1);
   const QString helpFile =
       QDir::current().absoluteFilePath(args.isEmpty() ? kGuideHelpFile : args.first());

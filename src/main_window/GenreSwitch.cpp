@@ -1,7 +1,7 @@
 // Genre switching: a genre button that becomes checked puts the window back into a neutral
 // state on the genre's whole table, or on an empty selection for a genre without one.
 #include "features/expansion/ExpansionSteps.h"
-#include "main_window/Tavrine_unit1.h"
+#include "main_window/MainWindow.h"
 #include "platform/rtl/Exceptions.h"
 
 namespace {

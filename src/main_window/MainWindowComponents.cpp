@@ -2,7 +2,7 @@
 // initial visibility and data binding, and the event bindings.
 #include "data/LetterList.h"
 #include "data/WordNests.h"
-#include "main_window/Tavrine_unit1.h"
+#include "main_window/MainWindow.h"
 
 namespace {
 
@@ -56,7 +56,7 @@ void TForm1::CreateComponents() {
   SetColor(clBtnFace);
 
   ADOConnection1 = std::make_unique<TADOConnection>();
-  ADOConnection1->SetConnectionString(MainConnectionString(DatabasePasswordSetting()));
+  ADOConnection1->SetConnectionString(MainConnectionString(DatabasePasswordSetting(kSettingsFile)));
   ADODataSet1 = std::make_unique<TADODataSet>();
   ADODataSet1->SetName(QStringLiteral("ADODataSet1"));
   ADODataSet1->SetConnection(ADOConnection1.get());

@@ -1,6 +1,6 @@
 // The status bar that follows the current record, the navigator step and the click on the free
 // area of the window that reveals the browse controls.
-#include "main_window/Tavrine_unit1.h"
+#include "main_window/MainWindow.h"
 
 void TForm1::ADODataSet1AfterScroll(TDataSet* DataSet) {
   if (ADODataSet1->RecNo() == -1) {

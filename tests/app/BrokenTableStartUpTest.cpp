@@ -9,7 +9,7 @@
 
 #include "app/StartUp.h"
 #include "data/EmbeddedTable.h"
-#include "main_window/Tavrine_unit1.h"
+#include "main_window/MainWindow.h"
 #include "platform/vcl/ModalSeam.h"
 #include "platform/vcl/TApplication.h"
 

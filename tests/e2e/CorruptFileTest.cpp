@@ -17,10 +17,10 @@
 
 #include "DictionaryFixture.h"
 #include "SampleGenerator.h"
-#include "main_window/Tavrine_unit1.h"
+#include "main_window/MainWindow.h"
 #include "platform/data/store/DataStore.h"
 #include "platform/data/store/DatabaseError.h"
-#include "store/JetFixtures.h"
+#include "platform/data/store/JetFixtures.h"
 
 namespace {
 

@@ -12,10 +12,10 @@
 #include <QTextLayout>
 
 #include "SampleGenerator.h"
-#include "dialogs/Unit2.h"
-#include "dialogs/Unit3.h"
-#include "dialogs/Unit4.h"
-#include "main_window/Tavrine_unit1.h"
+#include "dialogs/FindDialog.h"
+#include "dialogs/ReferenceWindow.h"
+#include "dialogs/RichTextWindow.h"
+#include "main_window/MainWindow.h"
 #include "platform/vcl/ModalSeam.h"
 #include "support/QtPrinters.h"
 

@@ -1,7 +1,7 @@
 // "Сорт/адрес": the selected letter's table of the checked genre in the order of the contexts'
 // addresses in the corpus, back in the plain browse layout, with its first entry shown.
 #include "features/expansion/ExpansionSteps.h"
-#include "main_window/Tavrine_unit1.h"
+#include "main_window/MainWindow.h"
 #include "tables/LetterAddressOrderQuery.h"
 
 // Reopens the letter table ordered by address, then headword, and shows its first entry.

@@ -2,7 +2,7 @@
 // names by usage-mark code, or, in fiction, the word-nest view opened on it. No query runs: the
 // filter works on the rows already loaded and replaces any filter in force.
 #include "features/expansion/ExpansionSteps.h"
-#include "main_window/Tavrine_unit1.h"
+#include "main_window/MainWindow.h"
 #include "platform/vcl/ModalSeam.h"
 #include "platform/vcl/TScreen.h"
 #include "tables/CorpusQueries.h"

@@ -1,7 +1,7 @@
 // The two orders of a filtered fiction selection: "Сорт/адр" reloads the whole fiction corpus in
 // address order under the filter in force, "Отмена" reloads it in headword order unfiltered.
 #include "features/expansion/ExpansionSteps.h"
-#include "main_window/Tavrine_unit1.h"
+#include "main_window/MainWindow.h"
 #include "platform/vcl/ModalSeam.h"
 #include "platform/vcl/TScreen.h"
 #include "tables/CorpusQueries.h"

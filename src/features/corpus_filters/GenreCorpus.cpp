@@ -1,7 +1,7 @@
 // "Поиск по корпусу": the whole corpus of the checked genre, every letter table in one selection
 // in headword order, unfiltered, with its first entry shown.
 #include "features/expansion/ExpansionSteps.h"
-#include "main_window/Tavrine_unit1.h"
+#include "main_window/MainWindow.h"
 #include "platform/vcl/ModalSeam.h"
 #include "platform/vcl/TScreen.h"
 #include "tables/CorpusQueries.h"

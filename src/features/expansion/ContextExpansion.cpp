@@ -2,7 +2,7 @@
 // contexts at the addresses just before and just after it, with the rendered context laid over
 // the middle one.
 #include "features/expansion/ExpansionSteps.h"
-#include "main_window/Tavrine_unit1.h"
+#include "main_window/MainWindow.h"
 #include "platform/rtl/SysUtils.h"
 #include "tables/AddressTables.h"
 

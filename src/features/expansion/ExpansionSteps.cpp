@@ -1,6 +1,6 @@
 #include "features/expansion/ExpansionSteps.h"
 
-#include "main_window/Tavrine_unit1.h"
+#include "main_window/MainWindow.h"
 
 void ExpandedContextLayout(TForm1& form) {
   form.RichEdit1->SetTop(200);

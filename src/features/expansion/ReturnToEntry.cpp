@@ -1,7 +1,7 @@
 // "Вернуться к записи" of the letter browse: from the expanded contexts back to the entry in its
 // letter table.
 #include "features/expansion/ExpansionSteps.h"
-#include "main_window/Tavrine_unit1.h"
+#include "main_window/MainWindow.h"
 
 // Reopens the selected letter's table at the record the expansion saved and shows that entry.
 void TForm1::Button1Click(TObject* Sender) {

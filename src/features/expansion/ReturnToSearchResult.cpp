@@ -1,9 +1,9 @@
 // The returns of the search group: from the expanded contexts back to a headword search run
 // again with the find dialog's last text, at the record the expansion saved.
-#include "dialogs/Unit2.h"
+#include "dialogs/FindDialog.h"
 #include "features/expansion/ExpansionSteps.h"
 #include "features/lexeme_search/SearchMessages.h"
-#include "main_window/Tavrine_unit1.h"
+#include "main_window/MainWindow.h"
 #include "platform/vcl/ModalSeam.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <system_error>
 
 #include "features/export/ByteChunks.h"
-#include "main_window/Tavrine_unit1.h"
+#include "main_window/MainWindow.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/FileIo.h"
 #include "platform/rtl/WholeFileWrite.h"

@@ -3,7 +3,7 @@
 #include "features/export/ByteChunks.h"
 #include "features/export/ExportFile.h"
 #include "features/export/ExportText.h"
-#include "main_window/Tavrine_unit1.h"
+#include "main_window/MainWindow.h"
 #include "platform/rtl/Cp1251.h"
 
 // The work title is never written here, whatever the genre.

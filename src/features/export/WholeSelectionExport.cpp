@@ -4,7 +4,7 @@
 #include "features/export/ExportFile.h"
 #include "features/export/ExportText.h"
 #include "features/export/SelectionWalk.h"
-#include "main_window/Tavrine_unit1.h"
+#include "main_window/MainWindow.h"
 #include "platform/rtl/Cp1251.h"
 
 void TForm1::Button5Click(TObject* Sender) {

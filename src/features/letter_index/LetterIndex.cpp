@@ -1,7 +1,7 @@
 // The letter index: a click on a letter opens that letter's table in the checked genre and
 // shows its first entry.
 #include "features/expansion/ExpansionSteps.h"
-#include "main_window/Tavrine_unit1.h"
+#include "main_window/MainWindow.h"
 
 void TForm1::LetterTableSwitch(QString (*query)(const QString& table), int letterIndex) {
   if (letterIndex < 0 || letterIndex >= kLetterCount) return;

@@ -2,10 +2,10 @@
 // find dialog, by any part of the headword or as the whole headword, with the first entry found
 // shown. A whole-word result whose first entry carries a meaning number offers the
 // meaning-number prompt.
-#include "dialogs/Unit2.h"
+#include "dialogs/FindDialog.h"
 #include "features/expansion/ExpansionSteps.h"
 #include "features/lexeme_search/SearchMessages.h"
-#include "main_window/Tavrine_unit1.h"
+#include "main_window/MainWindow.h"
 #include "platform/vcl/ModalSeam.h"
 #include "platform/vcl/TScreen.h"
 

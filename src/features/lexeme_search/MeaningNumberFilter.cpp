@@ -1,6 +1,6 @@
 // The meaning-number prompt of a whole-word search result: the rows of one meaning number, and
 // the way back to the whole result. Edit7's text reaches only the data set's filter engine.
-#include "main_window/Tavrine_unit1.h"
+#include "main_window/MainWindow.h"
 #include "platform/rtl/Exceptions.h"
 
 // Narrows the result to the rows whose Number is the one typed in Edit7.

@@ -1,7 +1,7 @@
 // The meaning search: the fiction letter table of the selected letter searched for entries whose
 // Meaning contains the typed text, whatever genre is checked. The window never shows Button10.
-#include "dialogs/Unit2.h"
-#include "main_window/Tavrine_unit1.h"
+#include "dialogs/FindDialog.h"
+#include "main_window/MainWindow.h"
 #include "platform/vcl/ModalSeam.h"
 #include "tables/LexemeQuery.h"
 

@@ -2,8 +2,8 @@
 // the find dialog's text, by any part of the headword or as the whole headword. The typed text
 // goes into the query as a bound parameter; with no letter selected the data set keeps the
 // query, and its parameters, that it held.
-#include "dialogs/Unit2.h"
-#include "main_window/Tavrine_unit1.h"
+#include "dialogs/FindDialog.h"
+#include "main_window/MainWindow.h"
 #include "tables/LexemeQuery.h"
 
 void TForm1::AnyPartQuerySelection() {

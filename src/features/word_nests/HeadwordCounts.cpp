@@ -6,7 +6,7 @@
 #include <map>
 #include <string>
 
-#include "main_window/Tavrine_unit1.h"
+#include "main_window/MainWindow.h"
 #include "platform/rtl/Cp1251.h"
 #include "platform/rtl/FileIo.h"
 #include "platform/rtl/TStringList.h"

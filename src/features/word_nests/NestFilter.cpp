@@ -1,7 +1,7 @@
 // The word-nest filter: a click on a nest head narrows the selection to the entries of the
 // nest's member words and shows the first of them; "Сброс" switches the filter off again.
 #include "data/WordNests.h"
-#include "main_window/Tavrine_unit1.h"
+#include "main_window/MainWindow.h"
 
 void TForm1::ListBox2Click(TObject* Sender) {
   RichEdit1->Clear();

@@ -1,7 +1,7 @@
 // The work-title link: a click shows the whole text of the entry's work beside the entry, a
 // double click empties the view.
 #include "data/WorkTextFiles.h"
-#include "main_window/Tavrine_unit1.h"
+#include "main_window/MainWindow.h"
 
 // Loads the file that the title-to-file table names for the link's text into Memo2 and shows it.
 // The path comes from the table only, resolved against the working folder. A text that names

@@ -1,6 +1,7 @@
 #include "platform/data/TADOConnection.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QSettings>
 
 #include "platform/data/store/DataStore.h"
@@ -91,8 +92,8 @@ QString ConnectionStringValue(const QString& value) {
   return u'"' + QString(value).replace(u'"', QStringLiteral("\"\"")) + u'"';
 }
 
-QString DatabasePasswordSetting() {
-  const QSettings settings(QCoreApplication::applicationDirPath() + QStringLiteral("/Tavrine.ini"),
+QString DatabasePasswordSetting(const QString& settingsFileName) {
+  const QSettings settings(QDir(QCoreApplication::applicationDirPath()).filePath(settingsFileName),
                            QSettings::IniFormat);
   return settings.value(QStringLiteral("Database/Password")).toString();
 }

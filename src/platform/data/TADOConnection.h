@@ -42,6 +42,6 @@ class TADOConnection {
 // A value written for a connection string: in double quotes, a quote inside doubled.
 QString ConnectionStringValue(const QString& value);
 
-// The database password setting from Tavrine.ini beside the program ([Database] Password);
-// empty when the file or the key is missing.
-QString DatabasePasswordSetting();
+// The database password setting from the settings file of that name beside the program
+// ([Database] Password); empty when the file or the key is missing.
+QString DatabasePasswordSetting(const QString& settingsFileName);

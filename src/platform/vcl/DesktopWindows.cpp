@@ -15,6 +15,11 @@ namespace {
 
 constexpr int kAnswerTimeoutMs = 2000;
 
+QString& WindowLookupPrefix() {
+  static QString prefix;
+  return prefix;
+}
+
 // A socket in the user's own runtime folder, named after the window's class and title.
 QString ServerName(const QString& className, const QString& title) {
   const QByteArray id =
@@ -23,7 +28,7 @@ QString ServerName(const QString& className, const QString& title) {
           .left(24);
   QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
   if (folder.isEmpty()) folder = QDir::tempPath();
-  return QDir(folder).filePath(QStringLiteral("tavrine-window-") + QString::fromLatin1(id));
+  return QDir(folder).filePath(WindowLookupPrefix() + QString::fromLatin1(id));
 }
 
 // Sends one request line and returns the answer line, or a null text when nobody answered in
@@ -52,6 +57,10 @@ QByteArray Ask(const QString& serverName, const QByteArray& request) {
 TProgramStartLog* g_startLog = nullptr;
 
 }  // namespace
+
+void SetWindowLookupPrefix(const QString& prefix) {
+  WindowLookupPrefix() = prefix;
+}
 
 TWindowHandle FindWindowA(const QString& className, const QString& title) {
   const QString name = ServerName(className, title);

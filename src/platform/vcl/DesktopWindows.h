@@ -23,6 +23,10 @@ struct TWindowHandle {
 
 inline constexpr int SW_RESTORE = 9;
 
+// The start of the socket names by which this program's windows are found, the same in every
+// program that finds the others' windows; set once at start-up, before any window is looked up.
+void SetWindowLookupPrefix(const QString& prefix);
+
 // The window of that class and title, or an empty handle.
 TWindowHandle FindWindowA(const QString& className, const QString& title);
 // SW_RESTORE shows the window and brings a minimised or maximised one back to its normal size.

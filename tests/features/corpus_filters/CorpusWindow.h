@@ -6,7 +6,7 @@
 #include <map>
 
 #include "DictionaryFixture.h"
-#include "main_window/Tavrine_unit1.h"
+#include "main_window/MainWindow.h"
 #include "platform/vcl/TScreen.h"
 #include "tables/LetterTables.h"
 

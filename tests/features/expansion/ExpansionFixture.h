@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "DictionaryFixture.h"
-#include "dialogs/Unit2.h"
-#include "main_window/Tavrine_unit1.h"
+#include "dialogs/FindDialog.h"
+#include "main_window/MainWindow.h"
 #include "platform/data/controls/TDBNavigator.h"
 
 inline QString Tabs(int count) {

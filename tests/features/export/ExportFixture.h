@@ -10,7 +10,7 @@
 
 #include "DictionaryFixture.h"
 #include "data/WorkTitles.h"
-#include "main_window/Tavrine_unit1.h"
+#include "main_window/MainWindow.h"
 #include "platform/rtl/Cp1251.h"
 
 inline QByteArray FileBytes(const QString& path) {

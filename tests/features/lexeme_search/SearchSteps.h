@@ -6,8 +6,8 @@
 #include <QString>
 
 #include "DictionaryFixture.h"
-#include "dialogs/Unit2.h"
-#include "main_window/Tavrine_unit1.h"
+#include "dialogs/FindDialog.h"
+#include "main_window/MainWindow.h"
 
 inline constexpr int kNoMode = -1;
 inline constexpr int kAnyPart = 0;

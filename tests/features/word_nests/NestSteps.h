@@ -8,7 +8,7 @@
 
 #include "DictionaryFixture.h"
 #include "data/WordNests.h"
-#include "main_window/Tavrine_unit1.h"
+#include "main_window/MainWindow.h"
 #include "platform/rtl/Cp1251.h"
 #include "platform/vcl/TScreen.h"
 

@@ -13,7 +13,7 @@
 #include "platform/data/controls/DisplayLines.h"
 #include "platform/data/controls/TDBEdit.h"
 #include "platform/data/controls/TDBMemo.h"
-#include "store/JetFixtures.h"
+#include "platform/data/store/JetFixtures.h"
 
 namespace {
 

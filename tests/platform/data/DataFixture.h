@@ -3,7 +3,7 @@
 
 #include "platform/data/TADOConnection.h"
 #include "platform/data/TADODataSet.h"
-#include "store/EntryDatabase.h"
+#include "platform/data/store/EntryDatabase.h"
 #include "support/QtPrinters.h"
 #include "support/SettingsPassword.h"
 

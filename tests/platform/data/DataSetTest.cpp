@@ -122,9 +122,9 @@ TEST(Connection, ConnectionStringKeysAndPasswordSetting) {
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   file.write("[Database]\nPassword=secret10ch\n");
   file.close();
-  EXPECT_EQ(DatabasePasswordSetting(), QStringLiteral("secret10ch"));
+  EXPECT_EQ(DatabasePasswordSetting(QStringLiteral("Tavrine.ini")), QStringLiteral("secret10ch"));
   QFile::remove(ini);
-  EXPECT_EQ(DatabasePasswordSetting(), QString());
+  EXPECT_EQ(DatabasePasswordSetting(QStringLiteral("Tavrine.ini")), QString());
 }
 
 TEST(Connection, MissingFileFailsTheOpenAndLeavesTheDataSetClosed) {

@@ -9,10 +9,10 @@
 
 #include <stdexcept>
 
-#include "dialogs/Unit2.h"
-#include "dialogs/Unit3.h"
-#include "dialogs/Unit4.h"
-#include "main_window/Tavrine_unit1.h"
+#include "dialogs/FindDialog.h"
+#include "dialogs/ReferenceWindow.h"
+#include "dialogs/RichTextWindow.h"
+#include "main_window/MainWindow.h"
 
 DictionaryFixture::DictionaryFixture() : previousDir_(QDir::currentPath()) {
   if (sqlite3_open(QFile::encodeName(dir_.filePath(QStringLiteral("slovar.mdb"))).constData(),

@@ -1,4 +1,4 @@
-#include "dialogs/Unit2.h"
+#include "dialogs/FindDialog.h"
 
 TForm2* Form2 = nullptr;
 

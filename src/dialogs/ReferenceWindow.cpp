@@ -1,4 +1,4 @@
-#include "dialogs/Unit3.h"
+#include "dialogs/ReferenceWindow.h"
 
 #include "data/ReferenceList.h"
 

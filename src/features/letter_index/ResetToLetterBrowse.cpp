@@ -1,6 +1,6 @@
 // "Сбросить": from a search result, a meaning-number prompt or filter, a category or a nest view
 // back to the plain browse of the selected letter.
-#include "main_window/Tavrine_unit1.h"
+#include "main_window/MainWindow.h"
 
 // Hides the other views' controls and reopens the selected letter's table at its first entry;
 // a filter in force stays on.

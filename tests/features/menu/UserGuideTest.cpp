@@ -12,7 +12,7 @@
 
 #include "DictionaryFixture.h"
 #include "help_viewer/GuideIdentity.h"
-#include "main_window/Tavrine_unit1.h"
+#include "main_window/MainWindow.h"
 #include "platform/vcl/DesktopWindows.h"
 
 namespace {

@@ -9,8 +9,8 @@
 
 #include "DictionaryFixture.h"
 #include "data/WorkTitles.h"
-#include "dialogs/Unit2.h"
-#include "main_window/Tavrine_unit1.h"
+#include "dialogs/FindDialog.h"
+#include "main_window/MainWindow.h"
 #include "platform/vcl/DesktopWindows.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <QTest>
 
 #include "DictionaryFixture.h"
-#include "dialogs/Unit2.h"
-#include "main_window/Tavrine_unit1.h"
+#include "dialogs/FindDialog.h"
+#include "main_window/MainWindow.h"
 
 namespace {
 

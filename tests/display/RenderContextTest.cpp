@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "DictionaryFixture.h"
-#include "main_window/Tavrine_unit1.h"
+#include "main_window/MainWindow.h"
 
 namespace {
 

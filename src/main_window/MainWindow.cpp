@@ -1,4 +1,4 @@
-#include "main_window/Tavrine_unit1.h"
+#include "main_window/MainWindow.h"
 
 #include <utility>
 

@@ -1,5 +1,5 @@
 // "Сбросить": back to the plain browse of the selected letter from its first entry.
-#include "ExpansionFixture.h"
+#include "features/expansion/ExpansionFixture.h"
 
 namespace {
 

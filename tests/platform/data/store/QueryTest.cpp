@@ -4,9 +4,9 @@
 
 #include "platform/data/store/DataStore.h"
 #include "platform/data/store/DatabaseError.h"
+#include "platform/data/store/EntryDatabase.h"
 #include "platform/data/store/JetLike.h"
 #include "platform/data/store/JetTextOrder.h"
-#include "store/EntryDatabase.h"
 #include "support/QtPrinters.h"
 
 namespace {

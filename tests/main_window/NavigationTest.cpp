@@ -3,7 +3,7 @@
 
 #include "DictionaryFixture.h"
 #include "data/WorkTitles.h"
-#include "main_window/Tavrine_unit1.h"
+#include "main_window/MainWindow.h"
 
 namespace {
 

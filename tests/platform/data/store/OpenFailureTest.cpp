@@ -13,9 +13,9 @@
 
 #include "platform/data/store/DataStore.h"
 #include "platform/data/store/DatabaseError.h"
+#include "platform/data/store/EntryDatabase.h"
+#include "platform/data/store/JetFixtures.h"
 #include "platform/data/store/MdbProcess.h"
-#include "store/EntryDatabase.h"
-#include "store/JetFixtures.h"
 #include "support/SettingsPassword.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "dialogs/Unit4.h"
+#include "dialogs/RichTextWindow.h"
 
 TForm4* Form4 = nullptr;
 

@@ -8,7 +8,7 @@
 #include "platform/data/store/DataStore.h"
 #include "platform/data/store/DatabaseError.h"
 #include "platform/data/store/FileFormat.h"
-#include "store/JetFixtures.h"
+#include "platform/data/store/JetFixtures.h"
 #include "support/SettingsPassword.h"
 
 namespace {

@@ -11,8 +11,8 @@
 
 #include "DictionaryFixture.h"
 #include "data/ReferenceList.h"
-#include "dialogs/Unit3.h"
-#include "main_window/Tavrine_unit1.h"
+#include "dialogs/ReferenceWindow.h"
+#include "main_window/MainWindow.h"
 
 namespace {
 

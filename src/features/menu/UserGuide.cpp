@@ -3,7 +3,7 @@
 #include <QDir>
 
 #include "help_viewer/GuideIdentity.h"
-#include "main_window/Tavrine_unit1.h"
+#include "main_window/MainWindow.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/vcl/DesktopWindows.h"
 

@@ -226,3 +226,6 @@ extern std::int32_t ExpandSavedRecNo;
 
 // The connection string of ADOConnection1; the database password comes from the settings.
 QString MainConnectionString(const QString& databasePassword);
+
+// The settings file beside the program, which holds the database password.
+inline const QString kSettingsFile = QStringLiteral("Tavrine.ini");
