@@ -1,5 +1,7 @@
 #include "main_window/MainWindow.h"
 
+#include "main_window/Messages.h"
+
 #include <utility>
 
 #include "platform/rtl/Exceptions.h"
@@ -83,8 +85,7 @@ void TForm1::FormClose(TObject* Sender, TCloseAction& Action) {
       ADODataSet1->UpdateBatch();
     } catch (const Exception& e) {
       Application->ShowException(e);
-      if (QuestionBox(QStringLiteral("Изменения текущей записи не сохранены. Закрыть программу "
-                                     "без сохранения изменений?")) != mrYes) {
+      if (QuestionBox(kCloseWithoutSavingQuestion) != mrYes) {
         Action = caNone;
         return;
       }

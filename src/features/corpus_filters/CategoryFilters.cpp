@@ -3,6 +3,7 @@
 // filter works on the rows already loaded and replaces any filter in force.
 #include "features/expansion/ExpansionSteps.h"
 #include "main_window/MainWindow.h"
+#include "main_window/Messages.h"
 #include "platform/vcl/ModalSeam.h"
 #include "platform/vcl/TScreen.h"
 #include "tables/CorpusQueries.h"
@@ -75,7 +76,7 @@ void TForm1::Button23Click(TObject* Sender) {
       Edit7->Clear();
       ListBox2->SetVisible(true);
     } else {
-      ShowMessage(QStringLiteral("Опция отсутствует"));
+      ShowMessage(kOptionMissingText);
       Button6->SetVisible(false);
       Button27->SetVisible(false);
     }

@@ -2,6 +2,7 @@
 // address order under the filter in force, "Отмена" reloads it in headword order unfiltered.
 #include "features/expansion/ExpansionSteps.h"
 #include "main_window/MainWindow.h"
+#include "main_window/Messages.h"
 #include "platform/vcl/ModalSeam.h"
 #include "platform/vcl/TScreen.h"
 #include "tables/CorpusQueries.h"
@@ -12,7 +13,7 @@ void TForm1::Button6Click(TObject* Sender) {
   LeaveExpandedView(*this);
   LeaveWorkText();
   Edit1->Clear();
-  ShowMessage(QStringLiteral("Сортировка по адресам может занять несколько минут"));
+  ShowMessage(kAddressOrderTakesMinutesText);
   Screen->SetCursor(crHourGlass);
   ADODataSet1->Close();
   ADODataSet1->SetCommandText(CorpusAddressOrderQuery());
@@ -42,8 +43,7 @@ void TForm1::Button27Click(TObject* Sender) {
   ADODataSet1->Open();
   DBEdit3->SetVisible(true);
   Edit2->SetVisible(false);
-  if (ADODataSet1->RecordCount() == 0)
-    ShowMessage(QStringLiteral("В БД нет записей, удовлетворяющих критерию запроса"));
+  if (ADODataSet1->RecordCount() == 0) ShowMessage(kNoRecordsText);
   RichEdit1->Clear();
   UsageMarkLabels();
   RenderContextBasic();

@@ -2,6 +2,7 @@
 // in headword order, unfiltered, with its first entry shown.
 #include "features/expansion/ExpansionSteps.h"
 #include "main_window/MainWindow.h"
+#include "main_window/Messages.h"
 #include "platform/vcl/ModalSeam.h"
 #include "platform/vcl/TScreen.h"
 #include "tables/CorpusQueries.h"
@@ -25,7 +26,7 @@ void TForm1::Button25Click(TObject* Sender) {
     ADODataSet1->Close();
     Edit1->Clear();
     Edit1->SetVisible(true);
-    ShowMessage(QStringLiteral("Загрузка всех записей может занять несколько минут"));
+    ShowMessage(kCorpusLoadTakesMinutesText);
     Screen->SetCursor(crHourGlass);
     ADODataSet1->SetCommandText(GenreCorpusQuery(Genre::Fiction));
   }
@@ -37,7 +38,7 @@ void TForm1::Button25Click(TObject* Sender) {
     for (TControl* control :
          std::initializer_list<TControl*>{ListBox2, Label8, Button17, Button18, Button22, Edit1})
       control->SetVisible(false);
-    ShowMessage(QStringLiteral("Загрузка всех записей может занять несколько минут"));
+    ShowMessage(kCorpusLoadTakesMinutesText);
     Screen->SetCursor(crHourGlass);
     ADODataSet1->SetCommandText(GenreCorpusQuery(Genre::Letters));
   }
@@ -62,8 +63,7 @@ void TForm1::Button25Click(TObject* Sender) {
   ADODataSet1->Open();
   DBEdit3->SetVisible(true);
   Edit2->SetVisible(false);
-  if (ADODataSet1->RecordCount() == 0)
-    ShowMessage(QStringLiteral("В БД нет записей, удовлетворяющих критерию запроса."));
+  if (ADODataSet1->RecordCount() == 0) ShowMessage(kNoRecordsInCorpusText);
   RichEdit1->Clear();
   UsageMarkLabels();
   if (RadioButton1->Checked()) WorkTitleByAddress();

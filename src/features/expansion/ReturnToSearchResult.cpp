@@ -2,8 +2,8 @@
 // again with the find dialog's last text, at the record the expansion saved.
 #include "dialogs/FindDialog.h"
 #include "features/expansion/ExpansionSteps.h"
-#include "features/lexeme_search/SearchMessages.h"
 #include "main_window/MainWindow.h"
+#include "main_window/Messages.h"
 #include "platform/vcl/ModalSeam.h"
 
 namespace {
@@ -18,7 +18,7 @@ void SetLetterSearch(TForm1& form, LexemeForm lexemeForm) {
 // The search run again may find nothing (another form of the headword than the search had): the
 // reader is told so, as by the search itself.
 void ReportEmptySearch(TForm1& form) {
-  if (form.ADODataSet1->RecordCount() == 0) ShowMessage(NoRecordsFoundText());
+  if (form.ADODataSet1->RecordCount() == 0) ShowMessage(kNoRecordsPressResetText);
 }
 
 }  // namespace

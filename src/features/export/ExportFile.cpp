@@ -9,6 +9,7 @@
 
 #include "features/export/ByteChunks.h"
 #include "main_window/MainWindow.h"
+#include "main_window/Messages.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/FileIo.h"
 #include "platform/rtl/WholeFileWrite.h"
@@ -32,9 +33,7 @@ void SaveThroughDialog(TForm1& form, const ByteChunks& bytes) {
   if (!form.SaveDialog1->Execute()) return;
   const QString path = QFileInfo(form.SaveDialog1->FileName()).absoluteFilePath();
   if (IsOpenDatabase(form, path)) {
-    throw Exception(QStringLiteral("Файл \"%1\" - это открытая база словаря. Выгрузка в него "
-                                   "не записана: выберите другое имя файла.")
-                        .arg(QDir::toNativeSeparators(path)));
+    throw Exception(kExportIntoDatabaseText.arg(QDir::toNativeSeparators(path)));
   }
   WriteWholeFile(path, [&](const auto& write) { bytes.WriteTo(write); });
 }

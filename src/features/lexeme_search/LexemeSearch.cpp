@@ -4,8 +4,8 @@
 // meaning-number prompt.
 #include "dialogs/FindDialog.h"
 #include "features/expansion/ExpansionSteps.h"
-#include "features/lexeme_search/SearchMessages.h"
 #include "main_window/MainWindow.h"
+#include "main_window/Messages.h"
 #include "platform/vcl/ModalSeam.h"
 #include "platform/vcl/TScreen.h"
 
@@ -26,7 +26,7 @@ void TForm1::Button2Click(TObject* Sender) {
   // and the window stays as it was.
   const bool searching = RadioGroup1->ItemIndex() == 0 || RadioGroup1->ItemIndex() == 1;
   if (searching && !LetterTable(CheckedGenre(), ListBox1->ItemIndex())) {
-    ShowMessage(QStringLiteral("Сначала выберите букву"));
+    ShowMessage(kChooseLetterFirstText);
     return;
   }
   LeaveExpandedView(*this);
@@ -93,7 +93,7 @@ void TForm1::Button2Click(TObject* Sender) {
   if (mode == 0 || mode == 1) {
     // Result test, then the current entry with its work title in number form.
     if (ADODataSet1->RecordCount() == 0) {
-      ShowMessage(NoRecordsFoundText());
+      ShowMessage(kNoRecordsPressResetText);
       RichEdit1->Clear();
       Screen->SetCursor(crDefault);
       return;

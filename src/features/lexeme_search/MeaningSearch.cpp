@@ -2,6 +2,7 @@
 // Meaning contains the typed text, whatever genre is checked. The window never shows Button10.
 #include "dialogs/FindDialog.h"
 #include "main_window/MainWindow.h"
+#include "main_window/Messages.h"
 #include "platform/vcl/ModalSeam.h"
 #include "tables/LexemeQuery.h"
 
@@ -46,8 +47,7 @@ void TForm1::Button10Click(TObject* Sender) {
     }
   }
 
-  if (ADODataSet1->RecordCount() == 0)
-    ShowMessage(QStringLiteral("В БД нет записей, удовлетворяющих критерию запроса"));
+  if (ADODataSet1->RecordCount() == 0) ShowMessage(kNoRecordsText);
   RichEdit1->Clear();
   UsageMarkLabels();
   RenderContextFull(false);

@@ -4,6 +4,7 @@
 
 #include "help_viewer/GuideIdentity.h"
 #include "main_window/MainWindow.h"
+#include "main_window/Messages.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/vcl/DesktopWindows.h"
 
@@ -19,6 +20,5 @@ void TForm1::N2Click(TObject* Sender) {
   }
   const QString viewer = QDir(QCoreApplication::applicationDirPath()).filePath(kGuideViewerFile);
   if (!StartProgram(viewer, {QDir::current().absoluteFilePath(kGuideHelpFile)}))
-    throw Exception(QStringLiteral("Не удаётся запустить программу просмотра руководства \"%1\".")
-                        .arg(QDir::toNativeSeparators(viewer)));
+    throw Exception(kGuideViewerNotStartedText.arg(QDir::toNativeSeparators(viewer)));
 }

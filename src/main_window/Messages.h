@@ -1,0 +1,31 @@
+// Every text the main window says to the reader in a message box or an error, in one place.
+#pragma once
+
+#include <QString>
+
+// Results.
+inline const QString kNoRecordsPressResetText =
+    QStringLiteral("В БД нет записей, удовлетворяющих критерию запроса. Нажмите 'Сбросить'");
+inline const QString kNoRecordsText =
+    QStringLiteral("В БД нет записей, удовлетворяющих критерию запроса");
+inline const QString kNoRecordsInCorpusText =
+    QStringLiteral("В БД нет записей, удовлетворяющих критерию запроса.");
+inline const QString kChooseLetterFirstText = QStringLiteral("Сначала выберите букву");
+inline const QString kOptionMissingText = QStringLiteral("Опция отсутствует");
+
+// Long loads, told before they start.
+inline const QString kCorpusLoadTakesMinutesText =
+    QStringLiteral("Загрузка всех записей может занять несколько минут");
+inline const QString kAddressOrderTakesMinutesText =
+    QStringLiteral("Сортировка по адресам может занять несколько минут");
+
+// Closing with an edit the database refused.
+inline const QString kCloseWithoutSavingQuestion = QStringLiteral(
+    "Изменения текущей записи не сохранены. Закрыть программу без сохранения изменений?");
+
+// Files and programs; %1 is the file's path.
+inline const QString kExportIntoDatabaseText = QStringLiteral(
+    "Файл \"%1\" - это открытая база словаря. Выгрузка в него не записана: выберите другое имя "
+    "файла.");
+inline const QString kGuideViewerNotStartedText =
+    QStringLiteral("Не удаётся запустить программу просмотра руководства \"%1\".");
