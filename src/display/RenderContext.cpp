@@ -1,8 +1,9 @@
 // Rendering of the current context into RichEdit1: the headword marked by a leading '*' in red,
-// a character marked by a leading '_' preceded by a white copy of itself (RenderContextFull
-// only). The context is read one character at a time with the loop state in the unit-level
-// Context* variables; the characters are gathered into runs of one colour and style, and the
-// runs are written in one update of the view, so the cost grows with the context's length only.
+// a character marked by a leading '_' preceded by a white copy of itself, a line break stored in
+// the context as a line break. The context is read one display line and one character at a time
+// with the loop state in the unit-level Context* variables; the characters are gathered into
+// runs of one colour and style, and the runs are written in one update of the view, so the cost
+// grows with the context's length only.
 #include <optional>
 #include <vector>
 
@@ -26,6 +27,11 @@ class RunWriter {
     if (runs_.empty() || runs_.back().color != color_ || runs_.back().style != style_)
       runs_.push_back({QString(), color_, style_});
     runs_.back().text.append(c);
+  }
+
+  void LineBreak() {
+    if (runs_.empty()) runs_.push_back({QString(), color_, style_});
+    runs_.back().text.append(u'\n');
   }
 
   // Writes the runs into the view in one update and leaves its attributes as the last write
@@ -65,16 +71,26 @@ bool BlackInRedRun(std::int32_t position, bool quoteInBlack) {
          IsAt(position, u'?') || (quoteInBlack && IsAt(position, u'"'));
 }
 
-// The frame common to both variants: every display line of DBMemo1, every position up to the
-// line's length as read (a deleted '*' leaves one empty step at the end of its line).
+// The frame: every display line of DBMemo1, every position up to the line's length as read (a
+// deleted '*' leaves one empty step at the end of its line). A line that ended at a line break
+// of the stored text ends in the view too; a line the memo wrapped runs on into the next.
 template <class Step>
 void RenderLines(TDBMemo* memo, RunWriter& out, Step step) {
   TStrings* lines = memo->Lines();
+  const QString text = memo->Text();
+  qsizetype stored = 0;  // where the next display line starts in the stored text
   ContextLineCount = lines->Count();
   for (ContextLineIndex = 0; ContextLineIndex < ContextLineCount; ++ContextLineIndex) {
     ContextLine = lines->Strings(ContextLineIndex);
     ContextLineLength = static_cast<std::int32_t>(ContextLine.size());
+    stored += ContextLineLength;
     for (ContextCharPos = 1; ContextCharPos <= ContextLineLength;) step();
+    if (stored < text.size() && (text[stored] == u'\r' || text[stored] == u'\n')) {
+      const bool crlf =
+          text[stored] == u'\r' && stored + 1 < text.size() && text[stored + 1] == u'\n';
+      stored += crlf ? 2 : 1;
+      if (ContextLineIndex + 1 < ContextLineCount) out.LineBreak();
+    }
   }
   out.Flush();
 }
@@ -104,25 +120,6 @@ void TForm1::RenderContextFull(bool QuoteInBlack) {
     }
     out.SetColor(clBlack);
     out.SetStyle(style);
-    out.Write(ContextCharPos);
-    ++ContextCharPos;
-  });
-}
-
-void TForm1::RenderContextBasic() {
-  RunWriter out(RichEdit1);
-  RenderLines(DBMemo1, out, [&] {
-    if (IsAt(ContextCharPos, u'*')) {
-      ContextLine.remove(ContextCharPos - 1, 1);
-      out.SetColor(clRed);
-      out.Write(ContextCharPos);
-      ++ContextCharPos;
-      while (!IsAt(ContextCharPos, u' ') && ContextCharPos <= ContextLine.size()) {
-        out.Write(ContextCharPos);
-        ++ContextCharPos;
-      }
-    }
-    out.SetColor(clBlack);
     out.Write(ContextCharPos);
     ++ContextCharPos;
   });

@@ -32,13 +32,11 @@ const QString* UsageMarkLabel(const QString& number) {
   return nullptr;
 }
 
-// Never shows DBEdit3 or hides Edit2: each caller puts the pair back into number form first.
+// The label stands in Edit2, which takes the place of the number while it holds one (the
+// window's ApplyGroups); a record without a code leaves Edit2 empty.
 void TForm1::UsageMarkLabels() {
-  for (const auto& mark : kUsageMarks) {
-    if (DBEdit3->Text() == QLatin1String(mark.code)) {
-      DBEdit3->SetVisible(false);
-      Edit2->SetVisible(true);
-      Edit2->SetText(QString::fromUtf8(mark.label));
-    }
-  }
+  if (const QString* label = UsageMarkLabel(DBEdit3->Text()))
+    Edit2->SetText(*label);
+  else
+    Edit2->Clear();
 }

@@ -1,19 +1,18 @@
 // The work title of a fiction entry, found from its address in the embedded title table.
 #include "data/WorkTitles.h"
 #include "main_window/MainWindow.h"
-#include "platform/rtl/SysUtils.h"
 
-// Shows Edit1 with the title of the range that holds the current address. Without a current
-// record, with a null address or with an address outside every range no title belongs to the
-// entry, and Edit1 is emptied so that no earlier work's title stays beside it. Any other text
-// that is not a number raises.
+// Edit1 holds the title of the range that holds the current address; the link shows while it
+// holds one (the window's ApplyGroups). Outside fiction, without a current record, with a null
+// address, an address that is no number or one outside every range no title belongs to the
+// entry, and Edit1 is emptied so that no earlier work's title stays beside it.
 void TForm1::WorkTitleByAddress() {
-  const QString address = DBEdit2->Text();
-  const auto title = address.isEmpty() ? std::nullopt : WorkTitleForAddress(StrToInt(address));
-  if (!title) {
+  bool isNumber = false;
+  const int address = DBEdit2->Text().toInt(&isNumber);
+  const auto title =
+      CheckedGenre() == Genre::Fiction && isNumber ? WorkTitleForAddress(address) : std::nullopt;
+  if (title)
+    Edit1->SetText(*title);
+  else
     Edit1->Clear();
-    return;
-  }
-  Edit1->SetVisible(true);
-  Edit1->SetText(*title);
 }

@@ -13,7 +13,6 @@ std::int32_t ContextCharPos = 0;
 std::int32_t ContextLineIndex = 0;
 std::int32_t ContextLineCount = 0;
 std::int32_t ContextLineLength = 0;
-std::int32_t ExpandSavedRecNo = 0;
 
 QString MainConnectionString(const QString& databasePassword) {
   const QString empty = QStringLiteral("\"\"");
@@ -47,7 +46,6 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
   CreateComponents();
   BindEvents();
 
-  ExpandSavedRecNo = 0;
   SetWidth(Screen->Width());
   SetHeight(Screen->Height());
   if (Screen->Width() > 1036) ListBox1->SetLeft(1100);
@@ -60,15 +58,15 @@ TForm1::~TForm1() {
 }
 
 // The start-up load: the fiction table, once per run. A failure is told once, by the error's
-// own text, which names the database file, so that the window does not stay empty unexplained.
+// own text, which names the database file, so that the window does not stay empty unexplained;
+// the display is empty behind the message.
 void TForm1::FormActivate(TObject* Sender) {
+  EnterState(Rows::FormActivate);
   try {
     DBMemo1->Clear();
-    ADODataSet1->Close();
-    ADODataSet1->SetCommandText(WholeGenreQuery(QStringLiteral("bl")));
-    ADODataSet1->Open();
-    Edit2->SetVisible(false);
-    // An empty table has no record 1: the open has already said " Новая запись".
+    OpenSelection(BoundQuery{WholeGenreQuery(QStringLiteral("bl")), {}});
+    ShowEntry();
+    // An empty table has no record 1: the display has said " Новая запись".
     if (ADODataSet1->RecNo() != -1) StatusBar1->Panels()[0].SetText(QStringLiteral("Запись: 1"));
   } catch (const Exception& e) {
     DisableDataControls();

@@ -1,7 +1,9 @@
 // The main window of the dictionary: the genre buttons, the letter list, the current entry with
-// its rendered context, the navigator and the actions of every function. Its state lives in its
-// controls; each handler hides and clears the controls of other states, opens its selection in
-// ADODataSet1 and shows the entry with the display steps.
+// its rendered context, the navigator and the actions of every function. Its state is data
+// (WindowStates.h): each handler applies its row of the state table, and two shared steps carry
+// the rule that holds everywhere: LeaveEntry before another entry comes, ShowEntry after. The
+// fields, the usage mark, the work title, the status bar and the context view always show one
+// and the same entry, the current one, or nothing.
 #pragma once
 
 #include <QString>
@@ -11,6 +13,7 @@
 #include <optional>
 #include <vector>
 
+#include "main_window/WindowStates.h"
 #include "platform/data/TADOConnection.h"
 #include "platform/data/TADODataSet.h"
 #include "platform/data/TDataSource.h"
@@ -19,6 +22,7 @@
 #include "platform/data/controls/TDBNavigator.h"
 #include "platform/vcl/Vcl.h"
 #include "tables/LetterTables.h"
+#include "tables/LexemeQuery.h"
 
 class TForm1 : public TForm {
  public:
@@ -137,8 +141,9 @@ class TForm1 : public TForm {
 
   // Letter index.
   void ListBox1Click(TObject* Sender);
-  // Sets the command text to `query` on the checked genre's table of letter `letterIndex`.
-  void LetterTableSwitch(QString (*query)(const QString& table), int letterIndex);
+  // The query `query` on the checked genre's table of letter `letterIndex`; none outside 0..27.
+  std::optional<BoundQuery> LetterTableSwitch(QString (*query)(const QString& table),
+                                              int letterIndex) const;
 
   // Lexeme search.
   void Button2Click(TObject* Sender);
@@ -183,32 +188,53 @@ class TForm1 : public TForm {
   // Address order of the letter tables.
   void Button24Click(TObject* Sender);
 
-  // The entry display steps.
+  // The window's state: the groups that stand.
+  GroupState Groups;
+  // Applies a handler's row: the groups it shows and hides, the choices it clears; every control
+  // then stands as the groups say.
+  void EnterState(const StateRow& row);
+  // Every control's visibility from the groups and the entry on view, in one place.
+  void ApplyGroups();
+
+  // The two steps every handler that brings another entry goes through. LeaveEntry saves a
+  // pending edit as a navigator step would and then applies the handler's row (which takes the
+  // expanded view and the work text away); when the database refuses the edit the reader is
+  // told why, the edit stays, the reader's last choice of genre or letter is put back and the
+  // handler must stop (false). ShowEntry shows the current record whole (the number or the
+  // usage-mark label, the work title for fiction, the rendered context) or the empty display
+  // with " Новая запись" when there is none.
+  bool LeaveEntry(const StateRow& row);
+  void ShowEntry(bool QuoteInBlack = false);
+  // Closes the selection, sets `query` (none: the query held) and opens it. An open that fails
+  // leaves the empty display and raises on.
+  void OpenSelection(const std::optional<BoundQuery>& query);
+  // False, after telling the reader to choose a letter, when no selection is open.
+  bool SelectionOpen();
+
+  // The entry display steps: the usage-mark label of the current record's code (or nothing) into
+  // Edit2, its work title (fiction, or nothing) into Edit1, its context into RichEdit1.
   void UsageMarkLabels();
   void WorkTitleByAddress();
   void RenderContextFull(bool QuoteInBlack);
-  void RenderContextBasic();
-  // After a reopen or refilter: the new current record's number form, usage mark, title (fiction)
-  // and context, or an empty display and " Новая запись" when the view holds no record.
-  void ShowReopenedEntry();
-  // Hides and empties the work text, for a step that brings another entry than the one whose
-  // work it shows.
-  void LeaveWorkText();
 
-  // The genre whose button is checked (exactly one is).
+  // The genre whose button is checked (exactly one is): the one place the buttons are read.
   Genre CheckedGenre() const;
 
  private:
-  // The lexeme search's query step of each mode: closes the data set and, with a letter
-  // selected, sets the checked genre's query for the find dialog's text.
-  void AnyPartQuerySelection();
-  void WholeWordQuerySelection();
+  // "Расширить" and the returns, shared by the letter browse and the search result.
+  void ExpandContext(const StateRow& row);
+  void ReturnToEntry(const StateRow& row);
 
   void CreateComponents();
   void BindEvents();
   // The controls the data set feeds; a failed start-up or genre-switch open disables them.
   void DisableDataControls();
   std::vector<TControl*> DataControls() const;
+
+  // The genre and the letter of the last handler that finished, put back when a new choice
+  // cannot be followed because a pending edit was refused.
+  Genre genreOnView_ = Genre::Fiction;
+  int letterOnView_ = -1;
 };
 
 extern TForm1* Form1;
@@ -220,9 +246,6 @@ extern std::int32_t ContextCharPos;
 extern std::int32_t ContextLineIndex;
 extern std::int32_t ContextLineCount;
 extern std::int32_t ContextLineLength;
-
-// The record number a context expansion saved before its queries replaced the selection.
-extern std::int32_t ExpandSavedRecNo;
 
 // The connection string of ADOConnection1; the database password comes from the settings.
 QString MainConnectionString(const QString& databasePassword);

@@ -1,4 +1,5 @@
-// The usage-mark label and the work title of the current entry.
+// The usage-mark label and the work title of the current entry, as the revealed window shows
+// them.
 #include <gtest/gtest.h>
 
 #include "DictionaryFixture.h"
@@ -20,25 +21,22 @@ TEST(UsageMarkLabels, EachCodeAndNonCode) {
       {"050", nullptr}, {" 50", nullptr},       {"5", nullptr},     {QVariant(), nullptr},
   };
   for (const MarkCase& c : cases) {
+    const std::string what = c.number.toString().toStdString();
     DictionaryFixture fixture;
     // A text column keeps "050" and "50 " as typed.
     fixture.AddTable("bl", {{"АЗ", 2, "*аз", c.number}}, "TEXT");
     fixture.CreateWindows();
     fixture.Activate();
-    Form1->DBEdit3->SetVisible(true);
-    Form1->Edit2->SetVisible(false);
-    Form1->Edit2->SetText("прежний");
-    Form1->UsageMarkLabels();
-    Form1->UsageMarkLabels();  // twice gives the same as once
-    const QString what = c.number.toString();
+    fixture.ClickFreeArea();
+    fixture.ClickFreeArea();  // twice gives the same as once
     if (c.label) {
-      EXPECT_FALSE(Form1->DBEdit3->Visible()) << what.toStdString();
-      EXPECT_TRUE(Form1->Edit2->Visible()) << what.toStdString();
-      EXPECT_EQ(Form1->Edit2->Text(), QString::fromUtf8(c.label)) << what.toStdString();
+      EXPECT_FALSE(Form1->DBEdit3->Visible()) << what;
+      EXPECT_TRUE(Form1->Edit2->Visible()) << what;
+      EXPECT_EQ(Form1->Edit2->Text(), QString::fromUtf8(c.label)) << what;
     } else {
-      EXPECT_TRUE(Form1->DBEdit3->Visible()) << what.toStdString();
-      EXPECT_FALSE(Form1->Edit2->Visible()) << what.toStdString();
-      EXPECT_EQ(Form1->Edit2->Text(), "прежний") << what.toStdString();
+      EXPECT_TRUE(Form1->DBEdit3->Visible()) << what;
+      EXPECT_FALSE(Form1->Edit2->Visible()) << what;
+      EXPECT_EQ(Form1->Edit2->Text(), "") << what;
     }
   }
 }
@@ -47,7 +45,7 @@ TEST(WorkTitleByAddress, RangesBoundsAndAddressesOutsideEveryRange) {
   const auto& rows = ShippedWorkTitles().Rows();
   struct Case {
     QVariant address;
-    QString expected;  // empty: Edit1 emptied, its visibility left as it was
+    QString expected;  // empty: no title and no link
   };
   const Case cases[] = {
       {2, rows[0].title},
@@ -61,43 +59,46 @@ TEST(WorkTitleByAddress, RangesBoundsAndAddressesOutsideEveryRange) {
       {-7, {}},
       {32692, {}},
       {QVariant(), {}},
+      {"12a", {}},  // a text that is no number names no work
       {"no record", {}},
   };
   for (const Case& c : cases) {
+    const std::string what = c.address.toString().toStdString();
     DictionaryFixture fixture;
     if (c.address == QVariant("no record"))
       fixture.AddTable("bl", {});
     else
-      fixture.AddTable("bl", {{"АЗ", c.address, "*аз", 1}});
+      fixture.Exec(
+          "CREATE TABLE bl (Word TEXT, Address, Context TEXT, Number INTEGER, Meaning TEXT, "
+          "Frequency INTEGER, Freq INTEGER)");
+    if (c.address != QVariant("no record")) {
+      const QString value = c.address.isNull() ? QStringLiteral("NULL")
+                            : c.address.typeId() == QMetaType::Int
+                                ? c.address.toString()
+                                : "'" + c.address.toString() + "'";
+      fixture.Exec("INSERT INTO bl VALUES ('АЗ', " + value + ", '*аз', 1, 'м', 1, 1)");
+    }
     fixture.CreateWindows();
     fixture.Activate();
-    Form1->Edit1->SetVisible(false);
-    Form1->Edit1->SetText("прежний");
-    Form1->WorkTitleByAddress();
-    const std::string what = c.address.toString().toStdString();
+    fixture.ClickFreeArea();
     EXPECT_TRUE(fixture.script.Messages.empty()) << what;
-    if (c.expected.isEmpty()) {
-      EXPECT_FALSE(Form1->Edit1->Visible()) << what;
-      EXPECT_EQ(Form1->Edit1->Text(), "") << what;
-    } else {
-      EXPECT_TRUE(Form1->Edit1->Visible()) << what;
-      EXPECT_EQ(Form1->Edit1->Text(), c.expected) << what;
-    }
+    EXPECT_EQ(Form1->Edit1->Visible(), !c.expected.isEmpty()) << what;
+    EXPECT_EQ(Form1->Edit1->Text(), c.expected) << what;
   }
   EXPECT_EQ(rows[472].title, rows[473].title);
 }
 
-TEST(WorkTitleByAddress, AddressTextThatIsNotANumberRaisesTheConversionError) {
+TEST(WorkTitleByAddress, OnlyFictionHasTitles) {
   DictionaryFixture fixture;
-  fixture.Exec(
-      "CREATE TABLE bl (Word TEXT, Address TEXT, Context TEXT, Number INTEGER, "
-      "Meaning TEXT, Frequency INTEGER, Freq INTEGER)");
-  fixture.Exec("INSERT INTO bl VALUES ('АЗ', '12a', '*аз', 1, 'м', 1, 1)");
+  fixture.AddTable("bl", {{"АЗ", 2, "*аз", 1}});
+  fixture.AddTable("pisbaz", {{"АЗ", 2, "*аз", 1}});
   fixture.CreateWindows();
   fixture.Activate();
-  fixture.ClickLetter(-1);  // only the title step runs
-  ASSERT_EQ(fixture.script.Messages.size(), 1u);
-  EXPECT_EQ(fixture.script.Messages[0].Text, "'12a' is not a valid integer value.");
+  fixture.ClickFreeArea();
+  ASSERT_TRUE(Form1->Edit1->Visible());
+  fixture.ClickGenre(2);
+  EXPECT_FALSE(Form1->Edit1->Visible());
+  EXPECT_EQ(Form1->Edit1->Text(), "");
 }
 
 }  // namespace

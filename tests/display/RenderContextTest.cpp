@@ -1,4 +1,5 @@
-// The context renderer: the marked headword in red, '_' marks, display lines joined.
+// The context renderer: the marked headword in red, '_' marks, wrapped display lines joined and
+// stored line breaks kept.
 #include <gtest/gtest.h>
 
 #include "DictionaryFixture.h"
@@ -8,7 +9,7 @@ namespace {
 
 using Runs = std::vector<ColourRun>;
 
-enum class Variant { Full, FullQuoteInBlack, Basic };
+enum class Variant { Full, FullQuoteInBlack };
 
 struct RenderCase {
   const char* name;
@@ -24,22 +25,21 @@ Runs R(std::initializer_list<ColourRun> runs) {
 const RenderCase kCases[] = {
     {"empty", "", Variant::Full, {}},
     {"plain", "Без пометок.", Variant::Full, R({{"Без пометок.", kBlack}})},
-    {"stored line break joins lines", "раз\nдва", Variant::Full, R({{"раздва", kBlack}})},
+    {"stored line break stays", "раз\nдва", Variant::Full, R({{"раз\nдва", kBlack}})},
+    {"stored CR LF and an empty line stay", "раз\r\n\r\nдва", Variant::Full,
+     R({{"раз\n\nдва", kBlack}})},
+    {"final line break adds no line", "раз\n", Variant::Full, R({{"раз", kBlack}})},
     {"comma after word black", "*дом, и ещё", Variant::Full,
      R({{"дом", kRed}, {", и ещё", kBlack}})},
-    {"comma after word red in basic", "*дом, и ещё", Variant::Basic,
-     R({{"дом,", kRed}, {" и ещё", kBlack}})},
     {"abbreviation runs past full stops", "*т.е. так", Variant::Full,
      R({{"т", kRed}, {".", kBlack}, {"е", kRed}, {". так", kBlack}})},
-    {"abbreviation wholly red in basic", "*т.е. так", Variant::Basic,
-     R({{"т.е.", kRed}, {" так", kBlack}})},
     {"quote red after a letter click", "*\"дом\" там", Variant::Full,
      R({{"\"дом\"", kRed}, {" там", kBlack}})},
     {"quote black after the navigator", "*\"дом\" там", Variant::FullQuoteInBlack,
      R({{"\"дом", kRed}, {"\" там", kBlack}})},
     {"run ends at the end of its line", "*слово\nдалее", Variant::Full,
-     R({{"слово", kRed}, {"далее", kBlack}})},
-    {"star at the end of a line", "ab*\ncd", Variant::Full, R({{"abcd", kBlack}})},
+     R({{"слово\n", kRed}, {"далее", kBlack}})},
+    {"star at the end of a line", "ab*\ncd", Variant::Full, R({{"ab\ncd", kBlack}})},
     {"star before a blank", "* слово и", Variant::Full, R({{" слово", kRed}, {" и", kBlack}})},
     {"two marked words", "*раз *два", Variant::Full,
      R({{"раз", kRed}, {" ", kBlack}, {"два", kRed}})},
@@ -51,7 +51,6 @@ const RenderCase kCases[] = {
      R({{"a", kBlack}, {" ", kWhite}, {" b", kBlack}})},
     {"underscore at the end of a line", "ab_", Variant::Full, R({{"ab", kBlack}})},
     {"two underscores", "__x", Variant::Full, R({{"_", kWhite}, {"_x", kBlack}})},
-    {"underscore plain in basic", "a_b *c", Variant::Basic, R({{"a_b ", kBlack}, {"c", kRed}})},
     // {fill}: blank-separated words up to where "как-" would still fit on the first display line.
     {"hyphenated word wrapped whole", "{fill}*как-нибудь потом", Variant::Full,
      R({{"{fill}", kBlack}, {"как-нибудь", kRed}, {" потом", kBlack}})},
@@ -85,10 +84,7 @@ TEST_P(RenderContextTest, ColourRuns) {
   fixture.Activate();
 
   Form1->RichEdit1->Clear();
-  if (c.variant == Variant::Basic)
-    Form1->RenderContextBasic();
-  else
-    Form1->RenderContextFull(c.variant == Variant::FullQuoteInBlack);
+  Form1->RenderContextFull(c.variant == Variant::FullQuoteInBlack);
 
   const Runs runs = ColourRuns(Form1->RichEdit1);
   ASSERT_EQ(runs.size(), c.expected.size()) << c.name;

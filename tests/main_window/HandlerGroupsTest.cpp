@@ -1,6 +1,7 @@
-// Which control groups each handler shows, hides or empties, checked from two starting points:
-// every group visible with text, and every group hidden with text. Later functions add their
-// handlers' rows to kRows.
+// The state table against the handlers: each handler changes the window's groups exactly as its
+// row says, from a window with every group shown and from one with every group hidden, and what
+// the reader then sees holds together. The rows themselves live in the product
+// (main_window/WindowStates.h); this test does not restate them.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -8,90 +9,26 @@
 #include <functional>
 
 #include "DictionaryFixture.h"
-#include "data/WorkTitles.h"
+#include "ScreenChecks.h"
 #include "dialogs/FindDialog.h"
 #include "main_window/MainWindow.h"
 #include "platform/vcl/DesktopWindows.h"
 
 namespace {
 
-// The columns: each a group of controls, and whether its text is part of what the matrix says.
-struct Column {
+// One handler as the reader runs it, the row it must apply (none: it changes no group), and the
+// window it starts from.
+struct Case {
   const char* name;
-  std::function<std::vector<TControl*>()> members;
-  std::function<QString()> text;  // empty function: the group has no text to check
-};
-
-const std::vector<Column>& Columns() {
-  static const std::vector<Column> columns = {
-      {"DBNavigator1", [] { return std::vector<TControl*>{Form1->DBNavigator1}; }, {}},
-      {"Button4", [] { return std::vector<TControl*>{Form1->Button4}; }, {}},
-      {"Edit1", [] { return std::vector<TControl*>{Form1->Edit1}; },
-       [] { return Form1->Edit1->Text(); }},
-      {"Button1", [] { return std::vector<TControl*>{Form1->Button1}; }, {}},
-      {"Button3", [] { return std::vector<TControl*>{Form1->Button3}; }, {}},
-      {"Button24", [] { return std::vector<TControl*>{Form1->Button24}; }, {}},
-      {"SearchButtons",
-       [] {
-         return std::vector<TControl*>{Form1->Button14, Form1->Button15, Form1->Button16};
-       },
-       {}},
-      {"MeaningNumberPrompt",
-       [] {
-         return std::vector<TControl*>{Form1->Label10, Form1->Edit7, Form1->SpeedButton1,
-                                       Form1->Button13};
-       },
-       {}},
-      {"CategoryOrderButtons",
-       [] {
-         return std::vector<TControl*>{Form1->Button6, Form1->Button27};
-       },
-       {}},
-      {"WordNestControls",
-       [] {
-         return std::vector<TControl*>{Form1->ListBox2, Form1->Label8, Form1->Button17,
-                                       Form1->Button18, Form1->Button22};
-       },
-       {}},
-      {"ListBox3", [] { return std::vector<TControl*>{Form1->ListBox3}; }, {}},
-      {"Memo1", [] { return std::vector<TControl*>{Form1->Memo1}; },
-       [] { return Form1->Memo1->Text(); }},
-      {"Memo2", [] { return std::vector<TControl*>{Form1->Memo2}; },
-       [] { return Form1->Memo2->Text(); }},
-  };
-  return columns;
-}
-
-// One handler's row. Cells, per column: "." unchanged, "S" shown, "H" hidden, "E" text emptied,
-// "F" shown (the rows run in fiction), "T" the title step (the current address lies in a
-// range: shown with the title), "N" unchanged (fiction), "W" text written by the handler itself
-// (checked by its own feature's tests); "E,T" and the like apply in order. A cell of a group may
-// give each member its own cell, separated by "|". `before` brings the window into the state the
-// handler starts from; `messages` is the number of message boxes the handler shows on the way.
-struct Row {
-  const char* handler;
   std::function<void(DictionaryFixture&)> run;
-  std::vector<const char*> cells;
+  const StateRow* row;
   std::function<void(DictionaryFixture&)> before = {};
-  size_t messages = 0;
 };
 
 void ClickLetterB(DictionaryFixture& f) {
   f.ClickLetter(1);
 }
 
-void ExpandLetterB(DictionaryFixture& f) {
-  f.ClickLetter(1);
-  Form1->Button4->Pressed();
-}
-
-void ExpandSearchResult(DictionaryFixture& f) {
-  f.ClickLetter(1);
-  Form2->Edit1->SetText("бал");
-  Form1->Button14->Pressed();
-}
-
-// Confirms `text` in the find dialog of the lexeme search in `mode`.
 void SearchInMode(DictionaryFixture& f, int mode, const QString& text) {
   Form1->RadioGroup1->SetItemIndex(mode);
   f.script.OnShowModal = [text](TForm&) {
@@ -106,172 +43,130 @@ void PromptOfLetterB(DictionaryFixture& f) {
   SearchInMode(f, 1, "бал");
 }
 
-// Presses "OK" beside the category group with `option` chosen.
+void ExpandLetterB(DictionaryFixture& f) {
+  f.ClickLetter(1);
+  Form1->Button4->Pressed();
+}
+
+void ExpandSearchResult(DictionaryFixture& f) {
+  PromptOfLetterB(f);
+  Form1->Button14->Pressed();
+}
+
 void CategoryOption(int option) {
   Form1->RadioGroup2->SetItemIndex(option);
   Form1->Button23->Pressed();
 }
 
-const std::vector<Row>& Rows() {
-  static const std::vector<Row> rows = {
-      {"FormActivate",
-       [](DictionaryFixture& f) { f.Activate(); },
-       {".", ".", ".", ".", ".", ".", ".", ".", ".", ".", ".", ".", "."}},
-      {"FormClick",
-       [](DictionaryFixture& f) { f.ClickFreeArea(); },
-       {"S", "S", ".", ".", ".", ".", ".", ".", ".", ".", ".", ".", "."}},
-      {"DBNavigator1Click",
-       [](DictionaryFixture& f) { f.PressNavigator(nbNext); },
-       {".", ".", "E,T", "H", ".", ".", ".", ".", ".", ".", ".", "E", "H"}},
-      {"SwitchGenre",
-       [](DictionaryFixture& f) { f.ClickGenre(2); },
-       {".", ".", "E,H", "H", ".", "H", "H", "H", "H", "H", "H", "H", "E,H"}},
-      {"ListBox1Click",
-       [](DictionaryFixture& f) { f.ClickLetter(1); },
-       {".", "S", "T", "H", ".", "S", "H", "H", "H", "H", "H", "H", "E,H"}},
-      {"Button4Click",
-       [](DictionaryFixture&) { Form1->Button4->Pressed(); },
-       {"H", ".", "H,W", "S", "H", ".", ".", ".", ".", ".", ".", "E,S,W", "."},
-       ClickLetterB},
-      {"Button14Click",
-       [](DictionaryFixture&) { Form1->Button14->Pressed(); },
-       {"H", ".", "E,H,W", "H", "H", ".", ".", ".", ".", ".", ".", "E,S,W", "."},
-       ClickLetterB},
-      {"Button1Click",
-       [](DictionaryFixture&) { Form1->Button1->Pressed(); },
-       {"S", ".", "E,F,T", ".", ".", ".", ".", "H", ".", "N", ".", "H", "."},
-       ExpandLetterB},
-      {"Button15Click",
-       [](DictionaryFixture&) { Form1->Button15->Pressed(); },
-       {"S", ".", "F", "H", "S", ".", ".|.|H", ".", ".", ".", ".", "H", "."},
-       ExpandSearchResult},
-      {"Button16Click",
-       [](DictionaryFixture&) { Form1->Button16->Pressed(); },
-       {"S", ".", "E,S", "H", "S", ".", ".|H|.", ".", ".", ".", ".", "H", "."},
-       ExpandSearchResult},
-      {"Button3Click",
-       [](DictionaryFixture&) { Form1->Button3->Pressed(); },
-       {".", "S", "E,F", "H", ".", "H", "H", "H", ".", "N", "H", "E", "E,H"},
-       ClickLetterB},
-      {"Button2ClickAnyPart",
-       [](DictionaryFixture& f) { SearchInMode(f, 0, "б"); },
-       {"S", "H", "E,F,T", "H", "S", ".", "S", "H", ".", "H", "H", "H", "E,H"},
-       ClickLetterB},
+const std::vector<Case>& Cases() {
+  static const std::vector<Case> cases = {
+      {"FormActivate", [](DictionaryFixture& f) { f.Activate(); }, &Rows::FormActivate},
+      {"FormClick", [](DictionaryFixture& f) { f.ClickFreeArea(); }, &Rows::FormClick},
+      {"DBNavigator1Click", [](DictionaryFixture& f) { f.PressNavigator(nbNext); },
+       &Rows::DBNavigator1Click},
+      {"SwitchGenre", [](DictionaryFixture& f) { f.ClickGenre(2); }, &Rows::SwitchGenre},
+      {"ListBox1Click", [](DictionaryFixture& f) { f.ClickLetter(1); }, &Rows::ListBox1Click},
+      {"Button2ClickAnyPart", [](DictionaryFixture& f) { SearchInMode(f, 0, "б"); },
+       &Rows::Button2Click, ClickLetterB},
       // The first entry found carries meaning number 1: the prompt is offered.
-      {"Button2ClickWholeWord",
-       [](DictionaryFixture& f) { SearchInMode(f, 1, "бал"); },
-       {"S", "H", "E,F,T", "H", "S", ".", "S", "S", ".", "H", "H", "H", "E,H"},
-       ClickLetterB},
+      {"Button2ClickWholeWord", [](DictionaryFixture& f) { SearchInMode(f, 1, "бал"); },
+       &Rows::Button2ClickMeaningPrompt, ClickLetterB},
       {"SpeedButton1Click",
        [](DictionaryFixture&) {
          Form1->Edit7->SetText("1");
          static_cast<QAbstractButton*>(Form1->SpeedButton1->Widget())->click();
        },
-       {".", ".", "E", ".", ".", ".", ".", ".", ".", ".", ".", ".", "E,H"},
+       &Rows::SpeedButton1Click, PromptOfLetterB},
+      {"Button13Click", [](DictionaryFixture&) { Form1->Button13->Pressed(); },
+       &Rows::Button13Click, PromptOfLetterB},
+      {"Button4Click", [](DictionaryFixture&) { Form1->Button4->Pressed(); }, &Rows::Button4Click,
+       ClickLetterB},
+      {"Button14Click", [](DictionaryFixture&) { Form1->Button14->Pressed(); },
+       &Rows::Button14Click, PromptOfLetterB},
+      {"Button1Click", [](DictionaryFixture&) { Form1->Button1->Pressed(); }, &Rows::Button1Click,
+       ExpandLetterB},
+      {"Button15Click", [](DictionaryFixture&) { Form1->Button15->Pressed(); },
+       &Rows::Button15Click, ExpandSearchResult},
+      {"Button16Click", [](DictionaryFixture&) { Form1->Button16->Pressed(); },
+       &Rows::Button16Click, ExpandSearchResult},
+      {"Button3Click", [](DictionaryFixture&) { Form1->Button3->Pressed(); }, &Rows::Button3Click,
        PromptOfLetterB},
-      {"Button13Click",
-       [](DictionaryFixture&) { Form1->Button13->Pressed(); },
-       {".", ".", "E", ".", "S", "S", ".", "H", ".", ".", ".", ".", "E,H"},
-       PromptOfLetterB},
-      // A nest none of whose words is in the selection: no record, so no title step.
+      {"Button24Click", [](DictionaryFixture&) { Form1->Button24->Pressed(); },
+       &Rows::Button24Click, ClickLetterB},
+      {"Button25Click", [](DictionaryFixture&) { Form1->Button25->Pressed(); },
+       &Rows::Button25Click},
+      {"Button27Click", [](DictionaryFixture&) { Form1->Button27->Pressed(); },
+       &Rows::Button27Click},
+      // No entry of the fixture is phraseology: the filtered view is empty.
+      {"Button23ClickPhraseology", [](DictionaryFixture&) { CategoryOption(0); },
+       &Rows::Button23ClickPhraseology},
+      {"Button23ClickProperNames", [](DictionaryFixture&) { CategoryOption(1); },
+       &Rows::Button23ClickProperNames},
+      {"Button23ClickWordNests", [](DictionaryFixture&) { CategoryOption(2); },
+       &Rows::Button23ClickWordNests},
+      {"Button23ClickOptionMissing", [](DictionaryFixture&) { CategoryOption(2); },
+       &Rows::Button23ClickOptionMissing, [](DictionaryFixture& f) { f.ClickGenre(2); }},
+      {"Button23ClickNoOption", [](DictionaryFixture&) { CategoryOption(-1); }, nullptr},
+      {"Button6Click", [](DictionaryFixture&) { Form1->Button6->Pressed(); }, &Rows::Button6Click},
+      // A nest none of whose words is in the selection: the display is empty.
       {"ListBox2Click",
        [](DictionaryFixture&) {
          Form1->ListBox2->SetItemIndex(0);
          Form1->ListBox2->UserSelected();
        },
-       {".", "H", "H", ".", ".", ".", ".", ".", "S|.", ".", ".", ".", "E,H"}},
-      {"Button22Click",
-       [](DictionaryFixture&) { Form1->Button22->Pressed(); },
-       {".", ".", "E", ".", ".", ".", ".", ".", ".", ".", ".", ".", "."}},
-      {"Button17Click",
-       [](DictionaryFixture&) { Form1->Button17->Pressed(); },
-       {".", ".", ".", ".", ".", ".", ".", ".", ".", ".", ".", ".", "."}},
-      {"Button18Click",
-       [](DictionaryFixture&) {
-         Form1->Button17->Pressed();
-         Form1->Button18->Pressed();
-       },
-       {".", ".", ".", ".", ".", ".", ".", ".", ".", ".", "S", ".", "."}},
-      {"Button25Click",
-       [](DictionaryFixture&) { Form1->Button25->Pressed(); },
-       {".", "H", "E,S,T", "H", ".", "H", "H", "H", ".", ".", ".", "H", "E,H"},
-       {},
-       1},
-      // No entry of the fixture is phraseology: the filtered view is empty.
-      {"Button23ClickPhraseology",
-       [](DictionaryFixture&) { CategoryOption(0); },
-       {"S", "H", "E", "H", "S", "H", ".", "H", "S", "H", ".", "H", "E,H"}},
-      {"Button23ClickWordNests",
-       [](DictionaryFixture&) { CategoryOption(2); },
-       {".", "H", "E,T", "H", "S", "H", ".", "H", "S", "S", ".", "H", "."}},
-      {"Button6Click",
-       [](DictionaryFixture&) { Form1->Button6->Pressed(); },
-       {".", ".", "E,T", "H", ".", ".", ".", ".", ".", ".", ".", "H", "E,H"},
-       {},
-       1},
-      {"Button27Click",
-       [](DictionaryFixture&) { Form1->Button27->Pressed(); },
-       {".", "H", "E,S", "H", ".", "H", ".", "H", ".", ".", ".", "H", "E,H"}},
-      {"Button24Click",
-       [](DictionaryFixture&) { Form1->Button24->Pressed(); },
-       {"S", ".", "T", ".", ".", ".", ".", "H", ".", ".", ".", "H", "E,H"},
+       &Rows::ListBox2Click},
+      {"Button22Click", [](DictionaryFixture&) { Form1->Button22->Pressed(); },
+       &Rows::Button22Click},
+      {"Button17Click", [](DictionaryFixture&) { Form1->Button17->Pressed(); }, nullptr},
+      {"Button18Click", [](DictionaryFixture&) { Form1->Button18->Pressed(); },
+       &Rows::Button18Click},
+      // The exports change no group (the save dialog is cancelled).
+      {"Button5Click", [](DictionaryFixture&) { Form1->Button5->Pressed(); }, nullptr,
        ClickLetterB},
-      // The exports change no control (the save dialog is cancelled).
-      {"Button5Click",
-       [](DictionaryFixture&) { Form1->Button5->Pressed(); },
-       {".", ".", ".", ".", ".", ".", ".", ".", ".", ".", ".", ".", "."},
+      {"Button21Click", [](DictionaryFixture&) { Form1->Button21->Pressed(); }, nullptr,
        ClickLetterB},
-      {"Button21Click",
-       [](DictionaryFixture&) { Form1->Button21->Pressed(); },
-       {".", ".", ".", ".", ".", ".", ".", ".", ".", ".", ".", ".", "."},
+      {"Button26Click", [](DictionaryFixture&) { Form1->Button26->Pressed(); }, nullptr,
        ClickLetterB},
-      {"Button26Click",
-       [](DictionaryFixture&) { Form1->Button26->Pressed(); },
-       {".", ".", ".", ".", ".", ".", ".", ".", ".", ".", ".", ".", "."},
-       ClickLetterB},
-      // The link holds no title: the work-text view is shown empty.
+      // The reader has typed into the link a title that names no work: the view shows empty.
       {"Edit1Click",
-       [](DictionaryFixture&) { Form1->Edit1->MouseClicked(); },
-       {".", ".", ".", ".", ".", ".", ".", ".", ".", ".", ".", ".", "E,S"}},
-      {"Edit1DblClick",
-       [](DictionaryFixture&) { Form1->Edit1->MouseDoubleClicked(); },
-       {".", ".", ".", ".", ".", ".", ".", ".", ".", ".", ".", ".", "E"}},
-      {"N1Click",
-       [](DictionaryFixture&) { Form1->N1->Action()->trigger(); },
-       {".", ".", ".", ".", ".", ".", ".", ".", ".", ".", ".", ".", "."}},
+       [](DictionaryFixture&) {
+         Form1->Edit1->SetText("прежний");
+         Form1->Edit1->MouseClicked();
+       },
+       &Rows::Edit1Click},
+      {"Edit1DblClick", [](DictionaryFixture&) { Form1->Edit1->MouseDoubleClicked(); }, nullptr},
+      {"N1Click", [](DictionaryFixture&) { Form1->N1->Action()->trigger(); }, nullptr},
       // The viewer's start is only recorded.
       {"N2Click",
        [](DictionaryFixture&) {
          TProgramStartLog log(TProgramStartLog::Mode::Succeed);
          Form1->N2->Action()->trigger();
        },
-       {".", ".", ".", ".", ".", ".", ".", ".", ".", ".", ".", ".", "."}},
+       nullptr},
   };
-  return rows;
+  return cases;
 }
 
-struct Expected {
-  bool visible;
-  QString text;
-  bool textChecked = true;
-};
-
-Expected Apply(const QString& cell, Expected state, const QString& title) {
-  for (const QString& step : cell.split(',')) {
-    if (step == "S" || step == "F") state.visible = true;
-    if (step == "H") state.visible = false;
-    if (step == "E") state.text.clear();
-    if (step == "T") state = {true, title};
-    if (step == "W") state.textChecked = false;
-  }
-  return state;
+// A row that shows, or hides, every group but the browse panel.
+StateRow EveryGroup(bool shown) {
+  const Change change = shown ? Change::Show : Change::Hide;
+  return StateRow("every group", {{Group::Expand, change},
+                                  {Group::Reset, change},
+                                  {Group::LetterAddressOrder, change},
+                                  {Group::SearchButtons, change},
+                                  {Group::MeaningNumberPrompt, change},
+                                  {Group::CategoryOrderButtons, change},
+                                  {Group::WordNestControls, change},
+                                  {Group::HeadwordCounts, change},
+                                  {Group::ExpandedView, change},
+                                  {Group::WorkText, change}});
 }
 
 class HandlerGroupsTest : public ::testing::TestWithParam<std::tuple<size_t, bool>> {};
 
-TEST_P(HandlerGroupsTest, GroupsAfterTheHandler) {
-  const auto [rowIndex, startVisible] = GetParam();
-  const Row& row = Rows()[rowIndex];
+TEST_P(HandlerGroupsTest, TheHandlerAppliesItsRow) {
+  const auto [index, startShown] = GetParam();
+  const Case& c = Cases()[index];
   DictionaryFixture fixture;
   // Every record of the fixture lies in the first title range.
   fixture.AddTable("bl", {{"АЗ", 2, "*аз", 1}, {"БУКИ", 3, "*буки", 1}});
@@ -283,44 +178,113 @@ TEST_P(HandlerGroupsTest, GroupsAfterTheHandler) {
   fixture.AddTable("pisbaz", {{"БРАТ", 12, "*брат", 2}});
   fixture.AddTable("belzarv", {{"В", 3, "*в", 1}, {"Г", 4, "*г", 1}, {"Д", 5, "*д", 1}});
   fixture.CreateWindows();
-  if (row.handler != std::string("FormActivate")) {
+  if (c.row != &Rows::FormActivate) {
     fixture.Activate();
     fixture.ClickFreeArea();
   }
-  if (row.before) row.before(fixture);
-  const QString title = *WorkTitleForAddress(3);
+  if (c.before) c.before(fixture);
+  Form1->EnterState(EveryGroup(startShown));
+  fixture.script.Messages.clear();
+  const bool fiction = Form1->RadioButton1->Checked();
+  GroupState expected = Form1->Groups;
+  if (c.row) expected.Apply(*c.row, fiction);
 
-  for (const Column& column : Columns()) {
-    for (TControl* control : column.members()) control->SetVisible(startVisible);
+  c.run(fixture);
+
+  for (int g = 0; g < kGroupCount; ++g)
+    EXPECT_EQ(Form1->Groups[static_cast<Group>(g)], expected[static_cast<Group>(g)])
+        << c.name << " / " << GroupName(static_cast<Group>(g));
+  // The controls follow the groups once the browse panel is revealed.
+  const auto onScreen = [&](Group group) {
+    return expected[Group::BrowsePanel] && expected[group];
+  };
+  EXPECT_EQ(Form1->Memo1->Visible(), onScreen(Group::ExpandedView));
+  EXPECT_EQ(Form1->Memo2->Visible(), onScreen(Group::WorkText));
+  EXPECT_EQ(Form1->ListBox3->Visible(), onScreen(Group::HeadwordCounts));
+  EXPECT_EQ(Form1->ListBox2->Visible(), onScreen(Group::WordNestControls));
+  EXPECT_EQ(Form1->Edit7->Visible(), onScreen(Group::MeaningNumberPrompt));
+  EXPECT_EQ(Form1->Button6->Visible(), onScreen(Group::CategoryOrderButtons));
+  EXPECT_EQ(Form1->Button24->Visible(), onScreen(Group::LetterAddressOrder));
+  EXPECT_EQ(Form1->Button14->Visible(), onScreen(Group::SearchButtons));
+  EXPECT_EQ(MessageFaults(fixture.script.Messages), QStringList()) << c.name;
+  // Every group shown at once is no state a reader meets (the prompt's "Сброс" beside the nest
+  // view's): the captions are checked from the other start.
+  if (!startShown) EXPECT_EQ(CaptionFaults(), QStringList()) << c.name;
+  // Whatever the groups, the entry itself holds together (but for the title the reader typed).
+  if (c.row != &Rows::Edit1Click) EXPECT_EQ(EntryFaults(), QStringList()) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HandlerGroupsTest,
+                         ::testing::Combine(::testing::Range<size_t>(0, Cases().size()),
+                                            ::testing::Bool()),
+                         [](const auto& info) {
+                           return std::string(Cases()[std::get<0>(info.param)].name) +
+                                  (std::get<1>(info.param) ? "_FromShown" : "_FromHidden");
+                         });
+
+// Every row is driven above, and every row that brings another entry takes the expanded view and
+// the work text of the entry left with it.
+TEST(StateTable, EveryRowIsCoveredAndLeavingRowsLeaveTheEntry) {
+  for (const StateRow* row : Rows::All()) {
+    const bool driven =
+        std::any_of(Cases().begin(), Cases().end(), [&](const Case& c) { return c.row == row; });
+    EXPECT_TRUE(driven) << row->Handler();
+    const bool leaves = row->Of(Group::ExpandedView) == Change::Hide;
+    const bool staysOnEntry =
+        row == &Rows::Button1Click || row == &Rows::Button15Click || row == &Rows::Button16Click;
+    if (leaves && !staysOnEntry)
+      EXPECT_EQ(row->Of(Group::WorkText), Change::Hide) << row->Handler();
   }
-  Form1->Edit1->SetText("прежний");
-  Form1->Memo1->SetText("прежний");
-  Form1->Memo2->SetText("прежний");
+}
 
-  row.run(fixture);
-  ASSERT_EQ(fixture.script.Messages.size(), row.messages) << row.handler;
-
-  for (size_t c = 0; c < Columns().size(); ++c) {
-    const Column& column = Columns()[c];
-    const std::vector<TControl*> members = column.members();
-    const QStringList memberCells = QString::fromLatin1(row.cells[c]).split('|');
-    for (size_t m = 0; m < members.size(); ++m) {
-      const QString cell = memberCells.size() > 1 ? memberCells[m] : memberCells[0];
-      const Expected expected = Apply(cell, {startVisible, "прежний"}, title);
-      EXPECT_EQ(members[m]->Visible(), expected.visible) << row.handler << " / " << column.name;
-      if (column.text && expected.textChecked) {
-        EXPECT_EQ(column.text(), expected.text) << row.handler << " / " << column.name;
-      }
+// Where the groups overlap on screen, the window shows one of them: the expanded view has its own
+// return in place of the navigator and "Сбросить", a search result its own "Расширить" and
+// return.
+TEST(StateTable, OverlappingGroupsShowOneCaptionEach) {
+  DictionaryFixture fixture;
+  fixture.AddTable("bl", {{"АЗ", 2, "*аз", 1}});
+  fixture.CreateWindows();
+  fixture.Activate();
+  fixture.ClickFreeArea();
+  for (const bool search : {false, true}) {
+    for (const bool expanded : {false, true}) {
+      const Change s = search ? Change::Show : Change::Hide;
+      const Change e = expanded ? Change::Show : Change::Hide;
+      Form1->EnterState(StateRow("mix", {{Group::Expand, Change::Show},
+                                         {Group::Reset, Change::Show},
+                                         {Group::SearchButtons, s},
+                                         {Group::ExpandedView, e}}));
+      SCOPED_TRACE(QString("search %1, expanded %2").arg(search).arg(expanded).toStdString());
+      EXPECT_EQ(CaptionFaults(), QStringList());
+      EXPECT_EQ(Form1->DBNavigator1->Visible(), !expanded);
+      EXPECT_EQ(Form1->Button3->Visible(), !expanded);
+      EXPECT_EQ(Form1->Button4->Visible(), !search);
+      EXPECT_EQ(Form1->Button1->Visible(), expanded && !search);
+      EXPECT_EQ(Form1->Button16->Visible(), expanded && search);
+      EXPECT_EQ(Form1->RichEdit1->Top(), expanded ? 200 : 115);
     }
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, HandlerGroupsTest,
-                         ::testing::Combine(::testing::Range<size_t>(0, Rows().size()),
-                                            ::testing::Bool()),
-                         [](const auto& info) {
-                           return std::string(Rows()[std::get<0>(info.param)].handler) +
-                                  (std::get<1>(info.param) ? "_FromVisible" : "_FromHidden");
-                         });
+// Before the reader reveals the browse panel nothing of it shows, whatever the state says.
+TEST(StateTable, NothingOfTheBrowseShowsBeforeTheFreeAreaClick) {
+  DictionaryFixture fixture;
+  fixture.AddTable("bl", {{"АЗ", 2, "*аз", 57}});
+  fixture.AddTable("blb", {{"БАЛ", 4, "*бал", 50}});
+  fixture.CreateWindows();
+  fixture.Activate();
+  fixture.ClickLetter(1);
+  for (int i = 0; i < Form1->ComponentCount(); ++i) {
+    auto* control = dynamic_cast<TControl*>(Form1->Components(i));
+    if (!control || !control->Visible()) continue;
+    const bool alwaysVisible = control == Form1->ListBox1 || control == Form1->StatusBar1 ||
+                               dynamic_cast<TRadioButton*>(control) != nullptr;
+    EXPECT_TRUE(alwaysVisible) << "a control at " << control->Left() << ", " << control->Top();
+  }
+  fixture.ClickFreeArea();
+  EXPECT_TRUE(Form1->Button24->Visible());
+  EXPECT_EQ(Form1->Edit2->Text(), "фраз.");
+  EXPECT_EQ(EntryFaults(), QStringList());
+}
 
 }  // namespace

@@ -26,7 +26,7 @@ class NavigationTest : public ::testing::Test {
   DictionaryFixture fixture;
 };
 
-TEST_F(NavigationTest, FreeAreaClickRevealsTheBrowsePanelAndShowsTheEntryWithoutTitle) {
+TEST_F(NavigationTest, FreeAreaClickRevealsTheBrowsePanelAndShowsTheEntryWhole) {
   for (TControl* control : std::initializer_list<TControl*>{
            Form1->Label1, Form1->Label2, Form1->Label3, Form1->Button4, Form1->DBEdit1,
            Form1->DBEdit4, Form1->DBEdit5, Form1->DBEdit6, Form1->Button5, Form1->Button26,
@@ -37,9 +37,10 @@ TEST_F(NavigationTest, FreeAreaClickRevealsTheBrowsePanelAndShowsTheEntryWithout
   EXPECT_FALSE(Form1->DBEdit3->Visible());
   EXPECT_TRUE(Form1->Edit2->Visible());
   EXPECT_EQ(Form1->Edit2->Text(), "заг.");
-  EXPECT_FALSE(Form1->Edit1->Visible());
+  EXPECT_TRUE(Form1->Edit1->Visible());
+  EXPECT_EQ(Form1->Edit1->Text(), *WorkTitleForAddress(2));
   EXPECT_EQ(Panel(0), "Запись: 1");
-  // The basic renderer: the quote inside the red run stays red.
+  // Outside a navigator step the quote inside the red run stays red.
   const auto runs = ColourRuns(Form1->RichEdit1);
   ASSERT_FALSE(runs.empty());
   EXPECT_EQ(runs[0].text, "аз");
@@ -52,7 +53,6 @@ TEST_F(NavigationTest, StepRedisplaysWithNumberTitleAndStatus) {
   EXPECT_EQ(Panel(1), "");
   EXPECT_TRUE(Form1->DBEdit3->Visible());
   EXPECT_FALSE(Form1->Edit2->Visible());
-  EXPECT_EQ(Form1->Edit2->Text(), "заг.");  // hidden, not emptied
   EXPECT_EQ(Form1->DBEdit3->Text(), "3");
   EXPECT_TRUE(Form1->Edit1->Visible());
   EXPECT_EQ(Form1->Edit1->Text(), *WorkTitleForAddress(35));
@@ -62,9 +62,10 @@ TEST_F(NavigationTest, StepRedisplaysWithNumberTitleAndStatus) {
     EXPECT_TRUE(edit->ReadOnly());
   EXPECT_TRUE(Form1->DBMemo1->ReadOnly());
 
-  // An address outside every range: Edit1 was emptied by the step and stays empty.
+  // An address outside every range: no title, and no link.
   fixture.PressNavigator(nbNext);
   EXPECT_EQ(Form1->Edit1->Text(), "");
+  EXPECT_FALSE(Form1->Edit1->Visible());
   EXPECT_EQ(Form1->DBEdit3->Text(), "52");
   EXPECT_TRUE(Form1->DBEdit3->Visible());
   // Reached by a step, the last record is not yet known as the end: Next stays enabled, and a
@@ -90,16 +91,18 @@ TEST_F(NavigationTest, NavigatorRendersWithQuotesInBlack) {
   EXPECT_EQ(runs[1].colour, kBlack);
 }
 
-TEST_F(NavigationTest, StepHidesTheOverlaysAndEmptiesTheExpandedContexts) {
-  Form1->Memo2->SetVisible(true);
-  Form1->Button1->SetVisible(true);
-  Form1->Memo1->SetVisible(true);
+TEST_F(NavigationTest, StepLeavesTheWorkTextAndTheExpandedContexts) {
+  Form1->Memo2->SetText("текст");
   Form1->Memo1->SetText("контексты");
+  Form1->EnterState(
+      StateRow("overlays", {{Group::WorkText, Change::Show}, {Group::ExpandedView, Change::Show}}));
+  ASSERT_TRUE(Form1->Button1->Visible());
   fixture.PressNavigator(nbNext);
-  EXPECT_FALSE(Form1->Memo2->Visible());
-  EXPECT_FALSE(Form1->Button1->Visible());
-  EXPECT_TRUE(Form1->Memo1->Visible());
+  for (TControl* control :
+       std::initializer_list<TControl*>{Form1->Memo2, Form1->Button1, Form1->Memo1})
+    EXPECT_FALSE(control->Visible());
   EXPECT_EQ(Form1->Memo1->Text(), "");
+  EXPECT_EQ(Form1->Memo2->Text(), "");
 }
 
 TEST_F(NavigationTest, OtherGenresLookUpNoTitle) {

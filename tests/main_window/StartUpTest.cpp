@@ -129,7 +129,9 @@ TEST(StartUp, FailedLoadIsToldOnceAndAGoodOpenEnablesTheControls) {
     const TMessageRecord& box = fixture.script.Messages[0];
     EXPECT_EQ(box.Kind, TMessageKind::Error);
     EXPECT_TRUE(box.Text.contains(QString::fromUtf8(c.messagePart))) << box.Text.toStdString();
-    EXPECT_EQ(Form1->StatusBar1->Panels()[0].Text(), "");
+    // Behind the message the display is empty and says so.
+    EXPECT_EQ(Form1->StatusBar1->Panels()[0].Text(), " Новая запись");
+    EXPECT_TRUE(Form1->RichEdit1->Text().isEmpty());
     for (TControl* control : DataControls()) EXPECT_FALSE(control->Enabled());
 
     WriteFile(path, good);
@@ -155,7 +157,6 @@ TEST(StartUp, WindowDefinition) {
   EXPECT_TRUE(Form1->RadioButton1->Checked());
   EXPECT_EQ(Form1->RadioGroup1->ItemIndex(), -1);
   EXPECT_EQ(Form1->RadioGroup2->ItemIndex(), -1);
-  EXPECT_EQ(ExpandSavedRecNo, 0);
   // Only the genre buttons, the letter list and the status bar are visible at start.
   for (TControl* control : std::initializer_list<TControl*>{
            Form1->DBEdit1, Form1->RichEdit1, Form1->DBNavigator1, Form1->Button4, Form1->Edit1,

@@ -1,88 +1,56 @@
 // "Расширить" in the letter browse and in a search result: the entry's context between the
 // contexts at the addresses just before and just after it, with the rendered context laid over
-// the middle one.
-#include "features/expansion/ExpansionSteps.h"
+// the middle one. The selection stays on the entry: the neighbours are read beside it, so every
+// field, the mark, the title and the status bar go on showing the entry expanded.
 #include "main_window/MainWindow.h"
-#include "platform/rtl/SysUtils.h"
+#include "platform/data/TADODataSet.h"
 #include "tables/AddressTables.h"
 
 namespace {
 
-// Without a current entry (at the end of the corpus the following address holds none) there is
-// nothing to expand around, and the view stays as it is.
-bool HasEntryToExpand(TForm1& form) {
-  return !form.DBEdit2->Text().isEmpty();
-}
-
-// An expansion from the expanded view moves on around the following entry; the return still
-// goes back to the entry the first expansion started from.
-void SaveEntryOfFirstExpansion(TForm1& form) {
-  if (!InExpandedView(form)) ExpandSavedRecNo = form.ADODataSet1->RecNo();
-}
-
-QString CurrentContext(TForm1& form) {
-  return form.ADODataSet1->FieldByName(QStringLiteral("Context"))->AsString();
-}
-
-// Fills Memo1 with the contexts at the current address less one, at the address itself (read
-// from the selected letter's table) and at the address plus one, and leaves the data set on the
-// last of them. The addresses pass between the steps as the texts of Edit1, Edit3 and Edit2.
-void ShowNeighbouringContexts(TForm1& form) {
-  const int address = StrToInt(form.DBEdit2->Text());
-  form.Edit1->SetText(QString::number(address - 1));
-  form.Edit1->SetVisible(false);
-  form.Edit2->SetText(QString::number(address + 1));
-  form.Edit3->SetText(QString::number(address));
-
-  TADODataSet& data = *form.ADODataSet1;
-  const QString addressTable = AddressTable(form.CheckedGenre());
-  data.Close();
-  SetQuery(data, AddressTableQuery(addressTable, form.Edit1->Text()));
-  data.Open();
-  form.Memo1->SetText(CurrentContext(form));
-  data.Close();
-  // With no letter selected the query of the previous address stays and is read again.
-  if (const auto letterTable = LetterTable(form.CheckedGenre(), form.ListBox1->ItemIndex()))
-    SetQuery(data, AddressTableQuery(*letterTable, form.Edit3->Text()));
-  data.Open();
-  form.Memo1->Lines()->Add(QString(20, QLatin1Char('\t')));
-  form.Memo1->Lines()->Add(CurrentContext(form));
-  data.Close();
-  SetQuery(data, AddressTableQuery(addressTable, form.Edit2->Text()));
-  data.Open();
-  form.Memo1->Lines()->Add(QString(19, QLatin1Char('\t')));
-  form.Memo1->Lines()->Add(CurrentContext(form));
+// The context stored at `address` in the genre's address table, read as the entry's own
+// selection would read it: a filter in force there applies here too, and a row it excludes
+// counts as absent. Empty when no row has that address.
+QString ContextAt(TForm1& form, const QString& table, int address) {
+  TADODataSet rows;
+  rows.SetName(form.ADODataSet1->Name());
+  rows.SetConnection(form.ADOConnection1.get());
+  const BoundQuery query = AddressTableQuery(table, QString::number(address));
+  rows.SetCommandText(query.text);
+  rows.SetParameters(query.parameters);
+  rows.SetFilter(form.ADODataSet1->Filter());
+  rows.SetFiltered(form.ADODataSet1->Filtered());
+  rows.Open();
+  return rows.IsEmpty() ? QString() : rows.FieldByName(QStringLiteral("Context"))->AsString();
 }
 
 }  // namespace
 
-// "Расширить" of the letter browse: the neighbouring contexts, with "Вернуться к записи" to
-// come back to the entry.
-void TForm1::Button4Click(TObject* Sender) {
-  if (!HasEntryToExpand(*this)) return;
-  SaveEntryOfFirstExpansion(*this);
-  DBNavigator1->SetVisible(false);
-  ExpandedContextLayout(*this);
-  Edit1->SetVisible(true);
-  Memo1->Clear();
-  Button1->SetVisible(true);
-  Button3->SetVisible(false);
-  Memo1->SetVisible(true);
-  ShowNeighbouringContexts(*this);
+void TForm1::ExpandContext(const StateRow& row) {
+  if (!SelectionOpen()) return;
+  // Without a current entry, or an entry without an address, there is nothing to expand around.
+  bool isNumber = false;
+  const int address = DBEdit2->Text().toInt(&isNumber);
+  if (ADODataSet1->IsEmpty() || !isNumber) return;
+
+  const QString table = AddressTable(CheckedGenre());
+  const QString before = ContextAt(*this, table, address - 1);
+  const QString after = ContextAt(*this, table, address + 1);
+  Memo1->SetText(before);
+  Memo1->Lines()->Add(QString(20, QLatin1Char('\t')));
+  Memo1->Lines()->Add(ADODataSet1->FieldByName(QStringLiteral("Context"))->AsString());
+  Memo1->Lines()->Add(QString(19, QLatin1Char('\t')));
+  Memo1->Lines()->Add(after);
+  EnterState(row);
+  ShowEntry();
 }
 
-// "Расширить" of a search result: the neighbouring contexts; the way back is the search
-// group's own return.
+// "Расширить" of the letter browse, with "Вернуться к записи" to come back to the entry.
+void TForm1::Button4Click(TObject* Sender) {
+  ExpandContext(Rows::Button4Click);
+}
+
+// "Расширить" of a search result, with the search group's own return.
 void TForm1::Button14Click(TObject* Sender) {
-  if (!HasEntryToExpand(*this)) return;
-  SaveEntryOfFirstExpansion(*this);
-  DBNavigator1->SetVisible(false);
-  Edit1->Clear();
-  ExpandedContextLayout(*this);
-  Edit1->SetVisible(false);
-  Memo1->Clear();
-  Button1->SetVisible(false);
-  Button3->SetVisible(false);
-  Memo1->SetVisible(true);
-  ShowNeighbouringContexts(*this);
+  ExpandContext(Rows::Button14Click);
 }

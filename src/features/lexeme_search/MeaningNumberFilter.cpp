@@ -5,8 +5,7 @@
 
 // Narrows the result to the rows whose Number is the one typed in Edit7.
 void TForm1::SpeedButton1Click(TObject* Sender) {
-  Edit1->Clear();
-  LeaveWorkText();  // the filtered result starts on its own first entry
+  if (!LeaveEntry(Rows::SpeedButton1Click)) return;
   try {
     ADODataSet1->SetFiltered(false);
     ADODataSet1->SetFilter(QStringLiteral("Number = ") + Edit7->Text());
@@ -15,22 +14,12 @@ void TForm1::SpeedButton1Click(TObject* Sender) {
     // A text the filter engine cannot read leaves the result unfiltered; the reader simply
     // types another number.
   }
-  RichEdit1->Clear();
-  RenderContextFull(false);
+  ShowEntry();
 }
 
 // Drops the meaning-number filter and hides the prompt.
 void TForm1::Button13Click(TObject* Sender) {
-  RadioGroup2->SetItemIndex(-1);
-  LeaveWorkText();  // the whole result starts on its own first entry
-  RichEdit1->Clear();
+  if (!LeaveEntry(Rows::Button13Click)) return;
   ADODataSet1->SetFiltered(false);
-  Button3->SetVisible(true);
-  Button24->SetVisible(true);
-  SpeedButton1->SetVisible(false);
-  Edit7->SetVisible(false);
-  Edit1->Clear();
-  Label10->SetVisible(false);
-  Button13->SetVisible(false);
-  RenderContextFull(false);
+  ShowEntry();
 }

@@ -119,5 +119,5 @@ void TForm1::Button18Click(TObject* Sender) {
     for (const QString& item : CountListItems(lines.ToStringList(), *HeadwordListCount))
       ListBox3->Items()->Add(item);
   }
-  ListBox3->SetVisible(true);
+  EnterState(Rows::Button18Click);
 }

@@ -13,15 +13,10 @@ void TForm1::Edit1Click(TObject* Sender) {
   } else {
     Memo2->Clear();
   }
-  Memo2->SetVisible(true);
+  EnterState(Rows::Edit1Click);
 }
 
 // Empties the work text; the view keeps its visibility.
 void TForm1::Edit1DblClick(TObject* Sender) {
-  Memo2->Clear();
-}
-
-void TForm1::LeaveWorkText() {
-  Memo2->SetVisible(false);
   Memo2->Clear();
 }

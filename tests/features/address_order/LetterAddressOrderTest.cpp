@@ -61,9 +61,9 @@ TEST_F(LetterAddressOrderTest, EveryGenreReadsItsLetterTableThroughTheCapitalise
     fixture.ClickGenre(button);
     fixture.ClickLetter(kLetterB);
     ASSERT_EQ(Form1->DBEdit1->Text(), "БАБА");
-    for (TControl* control : std::initializer_list<TControl*>{
-             Form1->ListBox2, Form1->Label8, Form1->Button17, Form1->Button18, Form1->Button22})
-      control->SetVisible(true);
+    // The nest view, which only fiction offers, stays as it was.
+    if (genre == Genre::Fiction)
+      Form1->EnterState(StateRow("nests", {{Group::WordNestControls, Change::Show}}));
 
     SortByAddress();
     const std::string genreName = GenrePrefix(genre).toStdString();
@@ -82,7 +82,6 @@ TEST_F(LetterAddressOrderTest, EveryGenreReadsItsLetterTableThroughTheCapitalise
     if (fiction) {
       EXPECT_EQ(Form1->Edit1->Text(), *WorkTitleForAddress(7));
     }
-    // Outside fiction the nest view goes; in fiction it stays as it was.
     for (TControl* control : std::initializer_list<TControl*>{
              Form1->ListBox2, Form1->Label8, Form1->Button17, Form1->Button18, Form1->Button22})
       EXPECT_EQ(control->Visible(), fiction) << genreName;
@@ -106,7 +105,7 @@ TEST_F(LetterAddressOrderTest, FictionLetterAUsesItsOwnTextAndAnUnknownAddressEm
   Form1->Edit1->SetText(*WorkTitleForAddress(300));
   SortByAddress();
   EXPECT_EQ(Form1->DBEdit1->Text(), "АЛЛЕЯ");
-  EXPECT_TRUE(Form1->Edit1->Visible());
+  EXPECT_FALSE(Form1->Edit1->Visible());
   EXPECT_EQ(Form1->Edit1->Text(), "");
   EXPECT_TRUE(fixture.script.Messages.empty());
 }
@@ -148,7 +147,7 @@ TEST_F(LetterAddressOrderTest, FromTheExpandedViewBackToTheBrowseLayout) {
   SortByAddress();
   EXPECT_FALSE(Form1->Memo1->Visible());
   EXPECT_TRUE(Form1->DBNavigator1->Visible());
-  EXPECT_TRUE(Form1->Button1->Visible());
+  EXPECT_FALSE(Form1->Button1->Visible());
   EXPECT_EQ(Form1->RichEdit1->Top(), 115);
   EXPECT_EQ(Form1->RichEdit1->Height(), 175);
   EXPECT_EQ(Form1->DBEdit1->Text(), "БАРИН");
@@ -164,9 +163,7 @@ TEST_F(LetterAddressOrderTest, MeaningNumberFilterStaysAndThePromptGoes) {
   Form1->Button2->Pressed();
   Form1->ADODataSet1->SetFilter("Number = 2");
   Form1->ADODataSet1->SetFiltered(true);
-  for (TControl* control : std::initializer_list<TControl*>{Form1->SpeedButton1, Form1->Label10,
-                                                            Form1->Edit7, Form1->Button13})
-    control->SetVisible(true);
+  Form1->EnterState(StateRow("prompt", {{Group::MeaningNumberPrompt, Change::Show}}));
   Form1->Edit7->SetText("2");
 
   SortByAddress();
@@ -194,7 +191,7 @@ namespace {
 TEST_F(LetterAddressOrderTest, TheWorkTextOfTheEntryLeftGoes) {
   fixture.ClickLetter(kLetterB);
   Form1->Memo2->SetText(QStringLiteral("текст другого произведения"));
-  Form1->Memo2->SetVisible(true);
+  Form1->EnterState(Rows::Edit1Click);
   SortByAddress();
   EXPECT_EQ(Form1->DBEdit1->Text(), "БАРИН");
   EXPECT_FALSE(Form1->Memo2->Visible());

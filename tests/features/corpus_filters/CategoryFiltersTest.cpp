@@ -152,11 +152,10 @@ TEST_F(CategoryFiltersTest, NestOptionInFictionOpensTheNestViewOnTheWholeSelecti
 TEST_F(CategoryFiltersTest, NestOptionWithoutAFilterKeepsTheEntryShown) {
   AddFiction();
   Load(1);
-  Form1->ADODataSet1->Next();  // арка, number 3
-  Form1->RichEdit1->Clear();
+  fixture.PressNavigator(nbNext);  // арка, number 3
   ApplyOption(2);
   EXPECT_EQ(Word(), "арка");
-  EXPECT_TRUE(Form1->RichEdit1->Text().isEmpty());  // nothing redrawn: the record did not move
+  EXPECT_EQ(RedWord(), "арка");
   EXPECT_EQ(Form1->Edit1->Text(), *WorkTitleForAddress(40));
 }
 
@@ -165,8 +164,7 @@ TEST_F(CategoryFiltersTest, NestOptionInAnotherGenreIsRefused) {
   Load(3);
   ApplyOption(0);
   ASSERT_EQ(Form1->ADODataSet1->RecordCount(), 1);
-  Form1->Button6->SetVisible(true);
-  Form1->Button27->SetVisible(true);
+  Form1->EnterState(StateRow("order buttons", {{Group::CategoryOrderButtons, Change::Show}}));
 
   ApplyOption(2);
   EXPECT_EQ(MessageTexts(), std::vector<QString>{"Опция отсутствует"});
@@ -181,17 +179,17 @@ TEST_F(CategoryFiltersTest, NestOptionInAnotherGenreIsRefused) {
   EXPECT_EQ(Screen->Cursor(), crDefault);
 }
 
-TEST_F(CategoryFiltersTest, NoOptionChosenOnlyLooksTheTitleUp) {
+TEST_F(CategoryFiltersTest, NoOptionChosenChangesNothing) {
   AddFiction();
   Load(1);
-  Form1->RadioGroup2->SetItemIndex(-1);
-  Form1->Edit1->Clear();
-  Form1->Edit1->SetVisible(false);
-  Form1->Button23->Pressed();
-  EXPECT_FALSE(Form1->ADODataSet1->Filtered());
-  EXPECT_TRUE(Form1->Edit1->Visible());
-  EXPECT_EQ(Form1->Edit1->Text(), *WorkTitleForAddress(300));
-  EXPECT_FALSE(Form1->Button6->Visible());
+  ApplyOption(0);
+  const GroupState groups = Form1->Groups;
+  ApplyOption(-1);
+  EXPECT_TRUE(MessageTexts().empty());
+  EXPECT_TRUE(Form1->ADODataSet1->Filtered());
+  EXPECT_EQ(Form1->Groups, groups);
+  EXPECT_EQ(Word(), "БАЛ");
+  EXPECT_EQ(Form1->Edit1->Text(), *WorkTitleForAddress(35));
 }
 
 }  // namespace

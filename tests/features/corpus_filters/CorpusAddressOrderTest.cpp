@@ -95,10 +95,9 @@ TEST_F(CorpusAddressOrderTest, CancelReturnsToTheUnfilteredCorpusInHeadwordOrder
   LoadCorpus();
   ApplyOption(0);
   SortByAddress();
-  for (TControl* control : std::initializer_list<TControl*>{
-           Form1->Button24, Form1->Button4, Form1->SpeedButton1, Form1->Label10, Form1->Edit7,
-           Form1->Button13, Form1->Button14, Form1->Button15, Form1->Button16})
-    control->SetVisible(true);
+  Form1->EnterState(StateRow("search groups", {{Group::LetterAddressOrder, Change::Show},
+                                                {Group::MeaningNumberPrompt, Change::Show},
+                                                {Group::SearchButtons, Change::Show}}));
   Form1->RadioGroup1->SetItemIndex(0);
   Form1->ListBox1->SetItemIndex(2);
   fixture.script.Messages.clear();
@@ -112,15 +111,16 @@ TEST_F(CorpusAddressOrderTest, CancelReturnsToTheUnfilteredCorpusInHeadwordOrder
   EXPECT_EQ(Mark(), "имя собст.");
   EXPECT_EQ(RedWord(), "аллее");
   EXPECT_TRUE(Form1->Edit1->Visible());
-  EXPECT_EQ(Form1->Edit1->Text(), "");
+  EXPECT_EQ(Form1->Edit1->Text(), *WorkTitleForAddress(300));
   EXPECT_EQ(Form1->ListBox1->ItemIndex(), -1);
   EXPECT_EQ(Form1->RadioGroup1->ItemIndex(), -1);
   for (TControl* control :
        std::initializer_list<TControl*>{Form1->Button24, Form1->Button4, Form1->SpeedButton1,
                                         Form1->Label10, Form1->Edit7, Form1->Button13})
     EXPECT_FALSE(control->Visible());
-  for (TControl* control : std::initializer_list<TControl*>{
-           Form1->Button14, Form1->Button15, Form1->Button16, Form1->Button6, Form1->Button27})
+  // The search group is left as it was.
+  for (TControl* control :
+       std::initializer_list<TControl*>{Form1->Button14, Form1->Button6, Form1->Button27})
     EXPECT_TRUE(control->Visible());
   EXPECT_EQ(Screen->Cursor(), crDefault);
 

@@ -5,7 +5,6 @@
 
 #include <functional>
 
-#include "features/expansion/ExpansionSteps.h"
 
 namespace {
 
@@ -13,6 +12,7 @@ using EntryLeftBehindTest = CorpusWindow;
 
 TEST_F(EntryLeftBehindTest, ExpandedContextsAndWorkTextGoWhenAnotherEntryComes) {
   AddFiction();
+  fixture.AddTable("belzarv", {});
   const struct {
     const char* name;
     std::function<void()> action;
@@ -30,9 +30,9 @@ TEST_F(EntryLeftBehindTest, ExpandedContextsAndWorkTextGoWhenAnotherEntryComes) 
     fixture.ClickLetter(0);
     // The reader has opened the entry's work and expanded its contexts.
     Form1->Memo2->SetText(QStringLiteral("текст другого произведения"));
-    Form1->Memo2->SetVisible(true);
+    Form1->EnterState(Rows::Edit1Click);
     Form1->Button4->Pressed();
-    ASSERT_TRUE(InExpandedView(*Form1));
+    ASSERT_TRUE(Form1->Memo1->Visible());
     ASSERT_TRUE(Form1->Button1->Visible());
 
     c.action();
@@ -40,30 +40,9 @@ TEST_F(EntryLeftBehindTest, ExpandedContextsAndWorkTextGoWhenAnotherEntryComes) 
     EXPECT_FALSE(Form1->Button1->Visible());
     EXPECT_TRUE(Form1->DBNavigator1->Visible());
     EXPECT_EQ(Form1->RichEdit1->Top(), 115);
-    // The nest view keeps the entry it is entered on, and with it the entry's work.
-    if (std::string(c.name) != "nest view") {
-      EXPECT_FALSE(Form1->Memo2->Visible());
-      EXPECT_EQ(Form1->Memo2->Text(), QString());
-    }
+    EXPECT_FALSE(Form1->Memo2->Visible());
+    EXPECT_EQ(Form1->Memo2->Text(), QString());
     fixture.script.Messages.clear();
-  }
-}
-
-// The nest view entered without a filter keeps the entry and the work text beside it; entered
-// under a filter, it moves to the first entry of the whole selection and the work text goes.
-TEST_F(EntryLeftBehindTest, NestViewDropsTheWorkTextOnlyWhenTheEntryChanges) {
-  AddFiction();
-  Start();
-  for (const bool filtered : {false, true}) {
-    SCOPED_TRACE(filtered ? "under a filter" : "without a filter");
-    fixture.ClickLetter(0);
-    if (filtered) ApplyOption(0);
-    Form1->Memo2->SetText(QStringLiteral("текст произведения"));
-    Form1->Memo2->SetVisible(true);
-    ApplyOption(2);
-    EXPECT_EQ(Word(), "АЛЛЕЯ");
-    EXPECT_EQ(Form1->Memo2->Visible(), !filtered);
-    EXPECT_EQ(Form1->Memo2->Text().isEmpty(), filtered);
   }
 }
 

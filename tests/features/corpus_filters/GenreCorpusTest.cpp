@@ -23,10 +23,9 @@ TEST_F(GenreCorpusTest, FictionLoadsEveryLetterTableInHeadwordOrderWithoutTheFil
   Form1->ADODataSet1->SetFiltered(true);
   Form1->RadioGroup1->SetItemIndex(1);
   Form1->RadioGroup2->SetItemIndex(0);
-  for (TControl* control : std::initializer_list<TControl*>{
-           Form1->Button14, Form1->Button15, Form1->Button16, Form1->Label10, Form1->Edit7,
-           Form1->SpeedButton1, Form1->Button13, Form1->ListBox2, Form1->Label8, Form1->Button22})
-    control->SetVisible(true);
+  Form1->EnterState(StateRow("search and nests", {{Group::SearchButtons, Change::Show},
+                                                    {Group::MeaningNumberPrompt, Change::Show},
+                                                    {Group::WordNestControls, Change::Show}}));
 
   LoadCorpus();
   EXPECT_EQ(MessageTexts(),
@@ -98,7 +97,7 @@ TEST_F(GenreCorpusTest, EmptyCorpusSaysSoAndShowsNoEntry) {
                                   "В БД нет записей, удовлетворяющих критерию запроса."}));
   EXPECT_EQ(Panel0(), " Новая запись");
   EXPECT_TRUE(Form1->RichEdit1->Text().isEmpty());
-  EXPECT_TRUE(Form1->Edit1->Visible());
+  EXPECT_FALSE(Form1->Edit1->Visible());
   EXPECT_EQ(Form1->Edit1->Text(), "");
   EXPECT_EQ(Screen->Cursor(), crDefault);
 
@@ -116,7 +115,7 @@ TEST_F(GenreCorpusTest, FirstAddressOutsideEveryTitleRangeLeavesTheTitleEmpty) {
   Form1->Edit1->SetText("<1-011>  Ночная шкатулка");
   LoadCorpus();
   EXPECT_EQ(Word(), "АБАЖУР");
-  EXPECT_TRUE(Form1->Edit1->Visible());
+  EXPECT_FALSE(Form1->Edit1->Visible());
   EXPECT_EQ(Form1->Edit1->Text(), "");
 }
 

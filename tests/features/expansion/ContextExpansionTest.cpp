@@ -1,17 +1,46 @@
-// "Расширить": the contexts at the neighbouring addresses around the entry's own.
+// "Расширить" and "Вернуться к записи": the contexts at the neighbouring addresses around the
+// entry's own, the entry itself staying current and whole on screen, and the way back to it.
 #include "ExpansionFixture.h"
+
+#include <functional>
+
+#include "ScreenChecks.h"
 #include "data/WorkTitles.h"
 
 namespace {
 
-TEST_F(ExpansionTest, ExpandsAnEntryInTheMiddleOfTheCorpus) {
+const QString kWordOrder = QStringLiteral(" ORDER BY Word, Number, Meaning, Address");
+
+// The entry the window shows: headword, number or mark, title, status bar and context.
+struct ShownEntry {
+  QString word, number, mark, title, status, context;
+  bool operator==(const ShownEntry&) const = default;
+};
+
+void PrintTo(const ShownEntry& e, std::ostream* os) {
+  const QStringList parts{e.word, e.number, e.mark, e.title, e.status, e.context};
+  *os << parts.join(" | ").toStdString();
+}
+
+ShownEntry Shown() {
+  QString context;
+  for (const ColourRun& run : ColourRuns(Form1->RichEdit1)) context += run.text;
+  return {Form1->DBEdit1->Text(),
+          Form1->DBEdit3->Visible() ? Form1->DBEdit3->Text() : QString(),
+          Form1->Edit2->Visible() ? Form1->Edit2->Text() : QString(),
+          Form1->Edit1->Visible() ? Form1->Edit1->Text() : QString(),
+          Panel(0),
+          context};
+}
+
+TEST_F(ExpansionTest, ExpandsAnEntryInTheMiddleOfTheCorpusAndStaysOnIt) {
   Browse(2);  // БОР at 102
+  const ShownEntry entry = Shown();
   const auto rendered = ColourRuns(Form1->RichEdit1);
   Form1->Button4->Pressed();
 
   EXPECT_TRUE(Messages().empty());
-  EXPECT_EQ(ExpandSavedRecNo, 2);
-  // The middle context is the letter table's, markers and all; the others the corpus's.
+  // The middle is the entry's own context, markers and all; the others the corpus's.
   EXPECT_EQ(Form1->Memo1->Text(), ExpandedText("адрес 101", "*бор шумел", "адрес 103"));
   EXPECT_TRUE(Form1->Memo1->Visible());
   EXPECT_EQ(ColourRuns(Form1->RichEdit1), rendered);
@@ -23,54 +52,51 @@ TEST_F(ExpansionTest, ExpandsAnEntryInTheMiddleOfTheCorpus) {
   EXPECT_FALSE(Form1->Button3->Visible());
   EXPECT_TRUE(Form1->Button1->Visible());
   EXPECT_TRUE(Form1->Button4->Visible());
-  // The addresses travel through the edits; the title link ends hidden holding A-1.
-  EXPECT_FALSE(Form1->Edit1->Visible());
-  EXPECT_EQ(Form1->Edit1->Text(), "101");
-  EXPECT_EQ(Form1->Edit2->Text(), "103");
-  EXPECT_EQ(Form1->Edit3->Text(), "102");
-  // The data set stays on the following address, bound as a value, never written into the SQL.
-  EXPECT_EQ(Form1->ADODataSet1->CommandText(), "SELECT * FROM belzarv WHERE Address LIKE ?");
-  EXPECT_EQ(Form1->ADODataSet1->Parameters(), QVariantList{"103"});
-  EXPECT_EQ(Form1->DBEdit2->Text(), "103");
-  EXPECT_EQ(Panel(0), " Запись: 1");
+  // Every field, the mark, the title and the status bar still show the expanded entry.
+  EXPECT_EQ(Shown(), entry);
+  EXPECT_EQ(entry.title, *WorkTitleForAddress(102));
+  EXPECT_EQ(Form1->ADODataSet1->CommandText(), "SELECT * FROM blb" + kWordOrder);
+  EXPECT_EQ(Form1->ADODataSet1->RecNo(), 2);
+  EXPECT_EQ(EntryFaults(), QStringList());
 }
 
-TEST_F(ExpansionTest, FirstAddressHasNoPreviousContext) {
-  Browse(1);  // БАЛ at 100
+TEST_F(ExpansionTest, AUsageMarkStaysTheMarkInTheExpandedView) {
+  Browse(1);  // БАЛ at 100, code 50
   Form1->Button4->Pressed();
-  EXPECT_TRUE(Messages().empty());
+  EXPECT_TRUE(Form1->Edit2->Visible());
+  EXPECT_EQ(Form1->Edit2->Text(), "фраз.");
+  EXPECT_FALSE(Form1->DBEdit3->Visible());
+  EXPECT_EQ(Panel(0), " Запись: 1");
+  // The first address of the corpus has nothing before it.
   EXPECT_EQ(Form1->Memo1->Text(), ExpandedText("", "*бал начался", "адрес 101"));
   EXPECT_TRUE(Form1->Memo1->Text().startsWith(Tabs(20) + "\r\n"));
 }
 
-TEST_F(ExpansionTest, LastAddressShowsNoFollowingContextAndASecondClickChangesNothing) {
-  Browse(4);  // БОРОДА at 104
+TEST_F(ExpansionTest, ExpandingAgainShowsTheSameEntryAndTheReturnLandsOnIt) {
+  Browse(4);  // БОРОДА at 104: the last address, nothing after it
   Form1->Button4->Pressed();
-  EXPECT_TRUE(Messages().empty());
+  const ShownEntry entry = Shown();
   const QString expanded = ExpandedText("адрес 103", "*борода", "");
   EXPECT_EQ(Form1->Memo1->Text(), expanded);
-  EXPECT_TRUE(Form1->ADODataSet1->IsEmpty());
-  EXPECT_EQ(Form1->DBEdit2->Text(), "");
-  EXPECT_EQ(Panel(0), " Новая запись");  // the following address holds no record
 
-  // No following entry to expand around: no box, the view as it was.
   Form1->Button4->Pressed();
   EXPECT_TRUE(Messages().empty());
-  EXPECT_EQ(ExpandSavedRecNo, 4);
-  EXPECT_TRUE(Form1->Memo1->Visible());
   EXPECT_EQ(Form1->Memo1->Text(), expanded);
-  EXPECT_TRUE(Form1->Button1->Visible());
+  EXPECT_EQ(Shown(), entry);
+  EXPECT_EQ(entry.word, "БОРОДА");
 
-  // The return finds the entry the expansion started from.
   Form1->Button1->Pressed();
   EXPECT_TRUE(Messages().empty());
+  EXPECT_FALSE(Form1->Memo1->Visible());
+  EXPECT_FALSE(Form1->Button1->Visible());
+  EXPECT_TRUE(Form1->DBNavigator1->Visible());
+  EXPECT_EQ(Form1->RichEdit1->Top(), 115);
+  EXPECT_EQ(Form1->RichEdit1->Height(), 175);
   EXPECT_EQ(Form1->ADODataSet1->RecNo(), 4);
-  EXPECT_EQ(Form1->DBEdit1->Text(), "БОРОДА");
-  EXPECT_EQ(ColourRuns(Form1->RichEdit1).front().text, "борода");
-  EXPECT_EQ(Panel(0), " Запись: 4");
+  EXPECT_EQ(Shown(), entry);
 }
 
-TEST_F(ExpansionTest, FilterInForceAppliesToEveryAddressQueryAndStays) {
+TEST_F(ExpansionTest, FilterInForceAppliesToTheNeighboursAndStays) {
   Browse(1);
   Form1->ADODataSet1->SetFilter("Number = 50 OR Number = 2 OR Number = 3");
   Form1->ADODataSet1->SetFiltered(true);
@@ -81,76 +107,104 @@ TEST_F(ExpansionTest, FilterInForceAppliesToEveryAddressQueryAndStays) {
   // The corpus row at 102 carries Number 1: the filter drops it and its context is empty.
   EXPECT_EQ(Form1->Memo1->Text(), ExpandedText("", "за *бором", "адрес 104"));
   EXPECT_TRUE(Form1->ADODataSet1->Filtered());
-  EXPECT_EQ(ExpandSavedRecNo, 2);
-
-  Form1->Button1->Pressed();
-  EXPECT_TRUE(Messages().empty());
-  EXPECT_TRUE(Form1->ADODataSet1->Filtered());
   EXPECT_EQ(Form1->ADODataSet1->RecordCount(), 3);
   EXPECT_EQ(Form1->ADODataSet1->RecNo(), 2);
-  EXPECT_EQ(Form1->DBEdit2->Text(), "103");
 }
 
-TEST_F(ExpansionTest, ExpandsASearchResultKeepingTheSearchGroup) {
+TEST_F(ExpansionTest, ASearchResultExpandsWithTheSearchGroupsOwnReturn) {
   Search(1, "бор");
   fixture.PressNavigator(nbNext);  // БОР at 103
+  const ShownEntry entry = Shown();
   Form1->Button14->Pressed();
 
   EXPECT_TRUE(Messages().empty());
-  EXPECT_EQ(ExpandSavedRecNo, 2);
   EXPECT_EQ(Form1->Memo1->Text(), ExpandedText("адрес 102", "за *бором", "адрес 104"));
-  EXPECT_EQ(Form1->RichEdit1->Top(), 200);
-  EXPECT_EQ(Form1->RichEdit1->Height(), 95);
-  for (TControl* control : std::initializer_list<TControl*>{Form1->DBNavigator1, Form1->Button1,
-                                                            Form1->Button3, Form1->Edit1})
-    EXPECT_FALSE(control->Visible());
-  EXPECT_EQ(Form1->Edit1->Text(), "102");
+  EXPECT_EQ(Shown(), entry);
   for (TControl* control : std::initializer_list<TControl*>{
-           Form1->Button14, Form1->Button15, Form1->Button16, Form1->Label10, Form1->Edit7,
-           Form1->SpeedButton1, Form1->Button13})
+           Form1->DBNavigator1, Form1->Button1, Form1->Button3, Form1->Button4, Form1->Button15})
+    EXPECT_FALSE(control->Visible());
+  for (TControl* control :
+       std::initializer_list<TControl*>{Form1->Button14, Form1->Button16, Form1->Label10,
+                                        Form1->Edit7, Form1->SpeedButton1, Form1->Button13})
     EXPECT_TRUE(control->Visible());
-  EXPECT_EQ(Form1->ADODataSet1->Parameters(), QVariantList{"104"});
+  EXPECT_EQ(CaptionFaults(), QStringList());
+
+  // The return leaves the search result as it was, on the entry expanded.
+  Form1->Button16->Pressed();
+  EXPECT_EQ(Form1->ADODataSet1->Parameters(), QVariantList{"бор"});
+  EXPECT_EQ(Form1->ADODataSet1->RecNo(), 2);
+  EXPECT_EQ(Shown(), entry);
+  EXPECT_FALSE(Form1->Memo1->Visible());
+  EXPECT_FALSE(Form1->Button16->Visible());
+  EXPECT_TRUE(Form1->Button14->Visible());
+  EXPECT_TRUE(Form1->Button3->Visible());
+  EXPECT_TRUE(Form1->DBNavigator1->Visible());
 }
 
-TEST_F(ExpansionTest, EmptySelectionHasNothingToExpand) {
+TEST_F(ExpansionTest, NothingToExpandWithoutAnEntry) {
   Browse(1, 3);  // Г: an empty table
-  const int top = Form1->RichEdit1->Top();
-  for (TButton* expand : {Form1->Button4, Form1->Button14}) {
-    expand->Pressed();
-    EXPECT_TRUE(Messages().empty());
-    EXPECT_EQ(ExpandSavedRecNo, 0);
-    EXPECT_TRUE(Form1->DBNavigator1->Visible());
-    EXPECT_FALSE(Form1->Button1->Visible());
-    EXPECT_FALSE(Form1->Memo1->Visible());
-    EXPECT_EQ(Form1->RichEdit1->Top(), top);
-  }
+  Form1->Button4->Pressed();
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_FALSE(Form1->Memo1->Visible());
+  EXPECT_TRUE(Form1->DBNavigator1->Visible());
+
+  // No selection at all (a genre without a whole table): the reader is told what to do.
+  fixture.ClickGenre(3);
+  Form1->Button4->Pressed();
+  EXPECT_EQ(Messages(), std::vector<QString>{"Сначала выберите букву"});
+  EXPECT_FALSE(Form1->Memo1->Visible());
 }
 
-TEST_F(ExpansionTest, WithoutALetterTheMiddleRepeatsThePreviousContext) {
-  Form1->Button4->Pressed();  // the start-up selection: "бор в bl" at 102
-  EXPECT_EQ(Form1->Memo1->Text(), ExpandedText("адрес 101", "адрес 101", "адрес 103"));
+TEST_F(ExpansionTest, WithoutALetterTheEntryOfTheSelectionInForceIsExpanded) {
+  Form1->Button4->Pressed();  // the start-up selection: "бор в *bl" at 102
+  EXPECT_EQ(Form1->Memo1->Text(), ExpandedText("адрес 101", "бор в *bl", "адрес 103"));
 }
 
-TEST_F(ExpansionTest, LettersGenreReadsItsOwnTables) {
+TEST_F(ExpansionTest, LettersGenreReadsItsOwnAddressTable) {
   fixture.ClickGenre(2);
-  Browse(1);  // БРАТ at 12 in pib
+  Browse(1);  // БРАТ at 12 in pib, code 57
   Form1->Button4->Pressed();
   EXPECT_TRUE(Messages().empty());
   EXPECT_EQ(Form1->Memo1->Text(), ExpandedText("письмо 11", "*брат мой", "письмо 13"));
-  EXPECT_EQ(Form1->ADODataSet1->CommandText(), "SELECT * FROM piszarv2 WHERE Address LIKE ?");
+  EXPECT_EQ(Form1->Edit2->Text(), "имя собст.");
+  EXPECT_FALSE(Form1->Edit1->Visible());
+  EXPECT_EQ(EntryFaults(), QStringList());
 }
 
-TEST_F(ExpansionTest, SecondExpansionStartsFromTheFollowingAddress) {
-  Browse(2);
-  Form1->Button4->Pressed();
-  Form1->Button4->Pressed();  // now around 103, the row the data set stands on
-  EXPECT_EQ(Form1->Memo1->Text(), ExpandedText("адрес 102", "за *бором", "адрес 104"));
-  // The way back is still to the entry the first expansion started from.
-  EXPECT_EQ(ExpandSavedRecNo, 2);
-  Form1->Button1->Pressed();
-  EXPECT_EQ(Form1->ADODataSet1->RecNo(), 2);
-  EXPECT_EQ(Form1->DBEdit2->Text(), "102");
-  EXPECT_TRUE(Messages().empty());
+// Every handler that brings another entry or selection leaves the expanded view first.
+TEST_F(ExpansionTest, AnotherEntryTakesTheExpandedViewAway) {
+  const struct {
+    const char* name;
+    std::function<void()> action;
+  } cases[] = {
+      {"navigator", [this] { fixture.PressNavigator(nbNext); }},
+      {"letter", [this] { fixture.ClickLetter(2); }},
+      {"genre", [this] { fixture.ClickGenre(2); }},
+      {"reset", [] { Form1->Button3->Pressed(); }},
+      {"address order", [] { Form1->Button24->Pressed(); }},
+      {"search",
+       [this] {
+         Form1->RadioGroup1->SetItemIndex(0);
+         fixture.script.OnShowModal = [](TForm&) {
+           Form2->Edit1->SetText("б");
+           return mrOk;
+         };
+         Form1->Button2->Pressed();
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Browse(2);
+    Form1->Button4->Pressed();
+    ASSERT_TRUE(Form1->Memo1->Visible());
+    c.action();
+    EXPECT_FALSE(Form1->Memo1->Visible());
+    EXPECT_EQ(Form1->Memo1->Text(), "");
+    EXPECT_FALSE(Form1->Button1->Visible());
+    EXPECT_TRUE(Form1->DBNavigator1->Visible());
+    EXPECT_EQ(Form1->RichEdit1->Top(), 115);
+    EXPECT_EQ(EntryFaults(), QStringList());
+  }
 }
 
 }  // namespace

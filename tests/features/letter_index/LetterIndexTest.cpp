@@ -21,6 +21,7 @@ class LetterIndexTest : public ::testing::Test {
     fixture.AddTable("blv", {});
     fixture.AddTable("pib", {{"БРАТ", 12, "*брат", 2}});
     fixture.AddTable("piv", {});
+    fixture.AddTable("belzarv", {});
     fixture.CreateWindows();
     fixture.Activate();
   }
@@ -33,19 +34,23 @@ TEST_F(LetterIndexTest, OpensTheLetterTableAtItsFirstEntryWithLabelContextAndTit
             "SELECT * FROM blea ORDER BY Word, Number, Meaning, Address");
   EXPECT_EQ(Form1->DBEdit1->Text(), "АЛЛЕЯ");
   EXPECT_EQ(Panel(0), " Запись: 1");
-  EXPECT_TRUE(Form1->Edit2->Visible());
   EXPECT_EQ(Form1->Edit2->Text(), "имя собст.");
-  EXPECT_TRUE(Form1->Edit1->Visible());
   EXPECT_EQ(Form1->Edit1->Text(), *WorkTitleForAddress(35));
-  EXPECT_TRUE(Form1->Button4->Visible());
-  EXPECT_TRUE(Form1->Button24->Visible());
-  // Before the free area has been clicked the entry's fields stay hidden.
-  EXPECT_FALSE(Form1->DBEdit1->Visible());
-  EXPECT_FALSE(Form1->RichEdit1->Visible());
   const auto runs = ColourRuns(Form1->RichEdit1);
   ASSERT_EQ(runs.size(), 2u);
   EXPECT_EQ(runs[1].text, "аллее");
   EXPECT_EQ(runs[1].colour, kRed);
+  // Before the free area has been clicked nothing of the browse shows; then all of it.
+  for (TControl* control :
+       std::initializer_list<TControl*>{Form1->DBEdit1, Form1->RichEdit1, Form1->Edit1,
+                                        Form1->Edit2, Form1->Button4, Form1->Button24})
+    EXPECT_FALSE(control->Visible());
+  fixture.ClickFreeArea();
+  for (TControl* control :
+       std::initializer_list<TControl*>{Form1->DBEdit1, Form1->RichEdit1, Form1->Edit1,
+                                        Form1->Edit2, Form1->Button4, Form1->Button24})
+    EXPECT_TRUE(control->Visible());
+  EXPECT_FALSE(Form1->DBEdit3->Visible());
 }
 
 TEST_F(LetterIndexTest, PlainNumberAfterALabelIsShownOnceTheBrowsePanelIsRevealed) {
@@ -66,24 +71,21 @@ TEST_F(LetterIndexTest, BeforeTheBrowsePanelIsRevealedTheNumberStaysHidden) {
 }
 
 TEST_F(LetterIndexTest, ResetHidesOtherStatesAndSwitchesTheFilterOff) {
+  fixture.ClickFreeArea();
   fixture.ClickLetter(0);
+  Form1->Button4->Pressed();  // the expanded view is left for the new entry
   Form1->ADODataSet1->SetFilter("Number = 3");
   Form1->ADODataSet1->SetFiltered(true);
-  for (TControl* control : std::initializer_list<TControl*>{
-           Form1->ListBox2, Form1->Label8, Form1->Memo2, Form1->Button17, Form1->Button6,
-           Form1->Button27, Form1->Button18, Form1->Button22, Form1->ListBox3, Form1->SpeedButton1,
-           Form1->Label10, Form1->Edit7, Form1->Button13, Form1->Button14, Form1->Button16,
-           Form1->Button15})
-    control->SetVisible(true);
   Form1->Memo2->SetText("текст");
+  Form1->EnterState(StateRow("every group", {{Group::WordNestControls, Change::Show},
+                                             {Group::WorkText, Change::Show},
+                                             {Group::CategoryOrderButtons, Change::Show},
+                                             {Group::HeadwordCounts, Change::Show},
+                                             {Group::MeaningNumberPrompt, Change::Show},
+                                             {Group::SearchButtons, Change::Show}}));
   Form1->Edit7->SetText("3");
   Form1->RadioGroup1->SetItemIndex(1);
   Form1->RadioGroup2->SetItemIndex(0);
-  // The expanded view is left for the new entry.
-  Form1->Memo1->SetVisible(true);
-  Form1->Button1->SetVisible(true);
-  Form1->DBNavigator1->SetVisible(false);
-  Form1->RichEdit1->SetTop(200);
 
   fixture.ClickLetter(1);
   EXPECT_FALSE(Form1->ADODataSet1->Filtered());
@@ -101,6 +103,8 @@ TEST_F(LetterIndexTest, ResetHidesOtherStatesAndSwitchesTheFilterOff) {
   EXPECT_FALSE(Form1->Memo1->Visible());
   EXPECT_FALSE(Form1->Button1->Visible());
   EXPECT_TRUE(Form1->DBNavigator1->Visible());
+  EXPECT_TRUE(Form1->Button4->Visible());
+  EXPECT_TRUE(Form1->Button24->Visible());
   EXPECT_EQ(Form1->RichEdit1->Top(), 115);
 }
 
@@ -143,11 +147,13 @@ TEST_F(LetterIndexTest, MissingTableShowsTheProvidersMessageAndLeavesTheSetClose
   EXPECT_EQ(Form1->DBEdit1->Text(), "БАЛ");
 }
 
-TEST_F(LetterIndexTest, NoLetterSelectedRunsOnlyTheResetAndTheTitleStep) {
+TEST_F(LetterIndexTest, NoLetterSelectedChangesNothing) {
+  fixture.ClickFreeArea();
+  const GroupState groups = Form1->Groups;
   Form1->ListBox1->UserSelected();  // item index -1
   EXPECT_EQ(Form1->ADODataSet1->CommandText(),
             "SELECT * FROM bl ORDER BY Word, Number, Meaning, Address");
-  EXPECT_TRUE(Form1->Edit1->Visible());
+  EXPECT_EQ(Form1->Groups, groups);
   EXPECT_EQ(Form1->Edit1->Text(), *WorkTitleForAddress(2));
 }
 

@@ -1,4 +1,5 @@
 // "Сбросить": back to the plain browse of the selected letter from its first entry.
+#include "data/WorkTitles.h"
 #include "features/expansion/ExpansionFixture.h"
 
 namespace {
@@ -7,8 +8,6 @@ TEST_F(ExpansionTest, ResetLeavesTheSearchForTheLetterTableFromItsFirstEntry) {
   Search(1, "бор");  // whole word: the meaning-number prompt is offered
   fixture.PressNavigator(nbNext);
   Form1->RadioGroup2->SetItemIndex(0);
-  Form1->Memo1->SetVisible(true);
-  Form1->Memo1->SetText("прежний");
   Form1->Button3->Pressed();
 
   EXPECT_TRUE(Messages().empty());
@@ -32,11 +31,10 @@ TEST_F(ExpansionTest, ResetLeavesTheSearchForTheLetterTableFromItsFirstEntry) {
   EXPECT_EQ(Form1->RadioGroup1->ItemIndex(), -1);
   EXPECT_EQ(Form1->RadioGroup2->ItemIndex(), -1);
   EXPECT_EQ(Form1->ListBox1->ItemIndex(), kLetterB);
-  // No title is looked up: the fiction link is shown empty.
+  // The entry is shown whole: its work's title beside it.
   EXPECT_TRUE(Form1->Edit1->Visible());
-  EXPECT_EQ(Form1->Edit1->Text(), "");
-  EXPECT_TRUE(Form1->Memo1->Visible());
-  EXPECT_EQ(Form1->Memo1->Text(), "");
+  EXPECT_EQ(Form1->Edit1->Text(), *WorkTitleForAddress(100));
+  EXPECT_FALSE(Form1->Memo1->Visible());
 }
 
 TEST_F(ExpansionTest, ResetKeepsTheFilterInForce) {
@@ -56,18 +54,21 @@ TEST_F(ExpansionTest, ResetKeepsTheFilterInForce) {
 
 TEST_F(ExpansionTest, ResetWithoutALetterReopensTheSelectionInForce) {
   fixture.ClickGenre(2);
-  Form1->ListBox2->SetVisible(true);
-  Form1->RichEdit1->SetText("прежний");
   Form1->Button3->Pressed();
   EXPECT_TRUE(Messages().empty());
   EXPECT_EQ(Form1->ADODataSet1->CommandText(),
             "SELECT * FROM pisbaz ORDER BY Word, Number, Meaning, Address");
   EXPECT_EQ(Form1->RichEdit1->Text(), "брат");
   EXPECT_FALSE(Form1->Edit1->Visible());
-  EXPECT_FALSE(Form1->ListBox2->Visible());
+
+  // A genre without a whole table has no selection until a letter is chosen.
+  fixture.ClickGenre(3);
+  Form1->Button3->Pressed();
+  EXPECT_EQ(Messages().back(), "Сначала выберите букву");
+  EXPECT_FALSE(Form1->ADODataSet1->Active());
 }
 
-TEST_F(ExpansionTest, ResetOnAMissingTableKeepsThePreviousContextAsStored) {
+TEST_F(ExpansionTest, ResetOnAMissingTableLeavesTheDisplayEmpty) {
   Browse(1);
   Form1->ListBox1->SetItemIndex(5);  // Е: the database has no ble
   Form1->Button3->Pressed();
@@ -76,9 +77,10 @@ TEST_F(ExpansionTest, ResetOnAMissingTableKeepsThePreviousContextAsStored) {
   EXPECT_FALSE(Form1->ADODataSet1->Active());
   EXPECT_EQ(Form1->ADODataSet1->CommandText(),
             "SELECT * FROM ble ORDER BY Word, Number, Meaning, Address");
-  EXPECT_EQ(Form1->RichEdit1->Text(), "*бал начался");
+  EXPECT_EQ(Form1->RichEdit1->Text(), "");
   EXPECT_EQ(Form1->Edit1->Text(), "");
   EXPECT_EQ(Form1->Edit2->Text(), "");
+  EXPECT_EQ(Panel(0), " Новая запись");
 }
 
 }  // namespace

@@ -151,31 +151,45 @@ TEST_F(LexemeSearchTest, EmptyResultReportsOnceAndLeavesTheEmptySelection) {
     EXPECT_EQ(Form1->DBEdit1->Text(), "");
     EXPECT_EQ(Panel(0), " Новая запись");
     EXPECT_TRUE(Form1->Button3->Visible());
-    EXPECT_TRUE(Form1->Button16->Visible());
+    EXPECT_TRUE(Form1->Button14->Visible());
     EXPECT_TRUE(MeaningPromptHidden());
   }
 }
 
-TEST_F(LexemeSearchTest, CancelledAnyPartShowsTheCurrentEntryAgainWithoutAQuery) {
-  fixture.ClickLetter(0);
-  fixture.PressNavigator(nbNext);
-  const QString query = Form1->ADODataSet1->CommandText();
-  SearchCancelled(fixture, kAnyPart);
-  EXPECT_TRUE(fixture.script.Messages.empty());
-  EXPECT_EQ(Form1->ADODataSet1->CommandText(), query);
-  EXPECT_EQ(Form1->ADODataSet1->RecNo(), 2);
-  EXPECT_EQ(Form1->Edit1->Text(), *WorkTitleForAddress(36));
-  EXPECT_EQ(ColourRuns(Form1->RichEdit1).back(), (ColourRun{"адрес", kRed}));
-  EXPECT_TRUE(Form1->Button16->Visible());
-  EXPECT_TRUE(Form1->Button3->Visible());
-  EXPECT_FALSE(Form1->Button4->Visible());
-  EXPECT_EQ(Form2->Edit1->Text(), "дом");  // kept for the returns
+// A cancelled dialog searches nothing, so nothing changes: the selection with its filter, the
+// entry with its number, its work text, the groups on screen; not even an empty selection is
+// reported again.
+TEST_F(LexemeSearchTest, ACancelledDialogLeavesTheWindowAsItWas) {
+  for (const int mode : {kAnyPart, kWholeWord}) {
+    for (const bool empty : {false, true}) {
+      SCOPED_TRACE(QString("mode %1%2").arg(mode).arg(empty ? ", empty" : "").toStdString());
+      fixture.ClickLetter(empty ? 2 : 0);
+      if (!empty) {
+        Form1->ADODataSet1->SetFilter("Number = 1");
+        Form1->ADODataSet1->SetFiltered(true);
+        fixture.PressNavigator(nbNext);
+      }
+      Form1->Memo2->SetText(QStringLiteral("текст произведения"));
+      Form1->EnterState(Rows::Edit1Click);
+      fixture.script.Messages.clear();
+      const QString query = Form1->ADODataSet1->CommandText();
+      const int recNo = Form1->ADODataSet1->RecNo();
+      const QString number = Form1->DBEdit3->Text();
+      const GroupState groups = Form1->Groups;
+      const auto rendered = ColourRuns(Form1->RichEdit1);
 
-  // On an empty selection the cancelled search reports no records although no query ran.
-  fixture.ClickLetter(2);
-  SearchCancelled(fixture, kAnyPart);
-  ASSERT_EQ(fixture.script.Messages.size(), 1u);
-  EXPECT_EQ(fixture.script.Messages[0].Text, kNoRecords);
+      SearchCancelled(fixture, mode);
+      EXPECT_TRUE(fixture.script.Messages.empty());
+      EXPECT_EQ(Form1->ADODataSet1->CommandText(), query);
+      EXPECT_EQ(Form1->ADODataSet1->Filtered(), !empty);
+      EXPECT_EQ(Form1->ADODataSet1->RecNo(), recNo);
+      EXPECT_EQ(Form1->DBEdit3->Text(), number);
+      EXPECT_EQ(Form1->Groups, groups);
+      EXPECT_EQ(ColourRuns(Form1->RichEdit1), rendered);
+      EXPECT_TRUE(Form1->Memo2->Visible());
+      EXPECT_EQ(Form2->Edit1->Text(), "дом");  // what was typed stays in the dialog
+    }
+  }
 }
 
 // A search brings another selection: the work text opened beside the entry left goes, in both
@@ -187,7 +201,7 @@ TEST_F(LexemeSearchTest, TheWorkTextOfTheEntryLeftGoesWithAConfirmedSearchOnly) 
       SCOPED_TRACE(
           QString("mode %1, %2").arg(mode).arg(confirmed ? "OK" : "cancelled").toStdString());
       Form1->Memo2->SetText(QStringLiteral("текст произведения"));
-      Form1->Memo2->SetVisible(true);
+      Form1->EnterState(Rows::Edit1Click);
       if (confirmed)
         Search(fixture, mode, "адрес");
       else
@@ -196,33 +210,6 @@ TEST_F(LexemeSearchTest, TheWorkTextOfTheEntryLeftGoesWithAConfirmedSearchOnly) 
       EXPECT_EQ(Form1->Memo2->Text().isEmpty(), confirmed);
     }
   }
-}
-
-TEST_F(LexemeSearchTest, CancelledWholeWordLeavesTheNumberBlankAndOffersNoPrompt) {
-  for (int genre : {1, 2}) {
-    fixture.ClickGenre(genre);
-    fixture.ClickLetter(genre == 1 ? 0 : 22);  // both first entries carry number 1
-    const int recNo = Form1->ADODataSet1->RecNo();
-    SearchCancelled(fixture, kWholeWord);
-    EXPECT_TRUE(Form1->ADODataSet1->Active());
-    EXPECT_EQ(Form1->ADODataSet1->RecNo(), recNo);
-    EXPECT_EQ(Form1->DBEdit3->Text(), "");
-    EXPECT_TRUE(MeaningPromptHidden());
-    EXPECT_FALSE(Form1->Edit2->Visible());
-    EXPECT_TRUE(Form1->Edit1->Visible());
-    EXPECT_EQ(Form1->Edit1->Text(), genre == 1 ? *WorkTitleForAddress(35) : "");
-  }
-}
-
-TEST_F(LexemeSearchTest, AFilterInForceIsDroppedEvenWhenTheDialogIsCancelled) {
-  fixture.ClickLetter(0);
-  Form1->ADODataSet1->SetFilter("Number = 3");
-  Form1->ADODataSet1->SetFiltered(true);
-  ASSERT_EQ(Form1->DBEdit2->Text(), "38");
-  SearchCancelled(fixture, kAnyPart);
-  EXPECT_FALSE(Form1->ADODataSet1->Filtered());
-  EXPECT_EQ(Form1->ADODataSet1->RecordCount(), 6);
-  EXPECT_EQ(Form1->DBEdit2->Text(), "35");
 }
 
 TEST_F(LexemeSearchTest, NoLetterSelectedAsksForALetterAndLeavesTheWindowAsItWas) {
@@ -254,10 +241,10 @@ TEST_F(LexemeSearchTest, NoLetterSelectedAsksForALetterAndLeavesTheWindowAsItWas
   }
 }
 
-TEST_F(LexemeSearchTest, NoModeChosenShowsTheEntryAgainWithoutDialogOrTitle) {
+// Without a search form chosen there is nothing to search by: no dialog, and nothing changes.
+TEST_F(LexemeSearchTest, NoModeChosenChangesNothing) {
   fixture.PressNavigator(nbNext);  // БУКИ, code 50
-  Form1->Edit1->SetText("прежнее");
-  Form1->Button4->SetVisible(true);
+  const GroupState groups = Form1->Groups;
   bool dialogShown = false;
   fixture.script.OnShowModal = [&](TForm&) {
     dialogShown = true;
@@ -268,14 +255,10 @@ TEST_F(LexemeSearchTest, NoModeChosenShowsTheEntryAgainWithoutDialogOrTitle) {
   EXPECT_FALSE(dialogShown);
   EXPECT_TRUE(fixture.script.Messages.empty());
   EXPECT_EQ(Form1->ADODataSet1->RecNo(), 2);
-  EXPECT_EQ(Form1->Edit1->Text(), "прежнее");
+  EXPECT_EQ(Form1->Groups, groups);
   EXPECT_EQ(Form1->Edit2->Text(), "фраз.");
-  EXPECT_EQ(ColourRuns(Form1->RichEdit1), (std::vector<ColourRun>{{"буки", kRed}}));
-  for (TControl* shown : std::initializer_list<TControl*>{Form1->Button14, Form1->Button15,
-                                                          Form1->Button16, Form1->Button3})
-    EXPECT_TRUE(shown->Visible());
-  EXPECT_FALSE(Form1->Button1->Visible());
-  EXPECT_FALSE(Form1->Button4->Visible());
+  EXPECT_TRUE(Form1->Button4->Visible());
+  EXPECT_FALSE(Form1->Button14->Visible());
 }
 
 // Only "1" to "24", exactly as the Number field shows them, offer the prompt.

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "SearchSteps.h"
+#include "data/WorkTitles.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ TEST_F(MeaningNumberFilterTest, EachStepDropsTheWorkTextOfTheEntryLeft) {
   for (const auto& s : steps) {
     SCOPED_TRACE(s.name);
     Form1->Memo2->SetText(QStringLiteral("текст произведения"));
-    Form1->Memo2->SetVisible(true);
+    Form1->EnterState(Rows::Edit1Click);
     s.step();
     EXPECT_FALSE(Form1->Memo2->Visible());
     EXPECT_EQ(Form1->Memo2->Text(), QString());
@@ -57,7 +58,7 @@ TEST_F(MeaningNumberFilterTest, OkShowsOnlyTheTypedNumberAndAnotherNumberReplace
   EXPECT_EQ(Form1->DBEdit2->Text(), "37");
   EXPECT_EQ(Panel(0), " Запись: 1");
   EXPECT_EQ(Rendered(), "адрес, номер");
-  EXPECT_EQ(Form1->Edit1->Text(), "");  // no title step, even for fiction
+  EXPECT_EQ(Form1->Edit1->Text(), *WorkTitleForAddress(37));
   EXPECT_TRUE(MeaningPromptShown());
   EXPECT_EQ(Form1->Edit7->Text(), "2");
 
@@ -105,7 +106,7 @@ TEST_F(MeaningNumberFilterTest, ARejectedTextLeavesTheWholeResultWithoutAMessage
     EXPECT_EQ(Form1->ADODataSet1->RecordCount(), 4);
     EXPECT_EQ(Form1->ADODataSet1->RecNo(), 1);
     EXPECT_EQ(Rendered(), "адрес дома");
-    EXPECT_EQ(Form1->Edit1->Text(), "");
+    EXPECT_EQ(Form1->Edit1->Text(), *WorkTitleForAddress(35));
     EXPECT_TRUE(MeaningPromptShown());
   }
 }
@@ -122,11 +123,11 @@ TEST_F(MeaningNumberFilterTest, ResetBringsBackTheWholeResultAndHidesThePrompt) 
   EXPECT_EQ(Panel(0), " Запись: 1");
   EXPECT_EQ(Rendered(), "адрес дома");
   EXPECT_TRUE(MeaningPromptHidden());
-  EXPECT_EQ(Form1->Edit7->Text(), "3");
+  EXPECT_EQ(Form1->Edit7->Text(), "");
   EXPECT_EQ(Form1->RadioGroup2->ItemIndex(), -1);
   EXPECT_TRUE(Form1->Button3->Visible());
   EXPECT_TRUE(Form1->Button24->Visible());
-  EXPECT_EQ(Form1->Edit1->Text(), "");
+  EXPECT_EQ(Form1->Edit1->Text(), *WorkTitleForAddress(35));
 }
 
 TEST_F(MeaningNumberFilterTest, ResetWithoutAFilterKeepsTheCurrentRecord) {

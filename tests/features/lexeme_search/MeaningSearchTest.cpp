@@ -59,9 +59,9 @@ TEST_F(MeaningSearchTest, SearchesTheFictionTableOrderedByMeaningNumberAndAddres
             "SELECT * FROM blb WHERE Meaning Like ? ORDER BY Meaning, Number, Meaning, Address");
   EXPECT_EQ(Form1->ADODataSet1->Parameters(), QVariantList{"%дом%"});
   EXPECT_EQ(Rendered(), "баня");
-  EXPECT_TRUE(Form1->Edit1->Visible());
-  EXPECT_EQ(Form1->Edit1->Text(), "");
-  EXPECT_TRUE(Form1->Button16->Visible());
+  // Fiction's entries, but no work title outside fiction.
+  EXPECT_FALSE(Form1->Edit1->Visible());
+  EXPECT_TRUE(Form1->Button14->Visible());
   EXPECT_TRUE(MeaningPromptHidden());
   QStringList addresses;
   for (int i = 1; i <= Form1->ADODataSet1->RecordCount(); ++i) {
@@ -87,7 +87,7 @@ TEST_F(MeaningSearchTest, WithoutTheAnyPartModeOrWithACancelledDialogNoQueryRuns
   SearchMeanings("дом", mrNone);
   EXPECT_EQ(Form1->ADODataSet1->CommandText(), query);
   EXPECT_EQ(Rendered(), "бал");
-  EXPECT_TRUE(Form1->Button3->Visible());
+  EXPECT_FALSE(Form1->Button14->Visible());
   EXPECT_TRUE(Form1->DBNavigator1->Visible());
   EXPECT_TRUE(fixture.script.Messages.empty());
 }

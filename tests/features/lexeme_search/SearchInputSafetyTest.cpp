@@ -73,7 +73,8 @@ TEST_F(SearchInputSafetyTest, AMissingLetterTableShowsTheProvidersErrorAndTheWin
   ASSERT_EQ(fixture.script.Messages.size(), 1u);
   EXPECT_EQ(fixture.script.Messages[0].Kind, TMessageKind::Error);
   EXPECT_FALSE(Form1->ADODataSet1->Active());
-  EXPECT_TRUE(Form1->Button16->Visible());
+  EXPECT_TRUE(Form1->RichEdit1->Text().isEmpty());
+  EXPECT_EQ(Panel(0), " Новая запись");
   fixture.ClickLetter(0);
   Search(fixture, kAnyPart, "ар");
   EXPECT_EQ(Form1->DBEdit1->Text(), "АРКА");

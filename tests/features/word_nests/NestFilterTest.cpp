@@ -118,10 +118,10 @@ TEST_F(NestFilterTest, AHeadShowsTheFirstEntryOfItsNestWithTitleMarkAndContext) 
   // АЗ, current since start-up: its label stands in place of the number.
   ASSERT_TRUE(Form1->Edit2->Visible());
   Form1->ListBox3->Items()->Add("прежний счёт");
-  Form1->ListBox3->SetVisible(true);
-  Form1->Button4->SetVisible(true);
-  Form1->Memo2->SetVisible(true);
   Form1->Memo2->SetText("текст");
+  Form1->EnterState(StateRow("counts, work text", {{Group::HeadwordCounts, Change::Show},
+                                                   {Group::WorkText, Change::Show},
+                                                   {Group::Expand, Change::Show}}));
 
   ClickHead(nests.digits);
   EXPECT_TRUE(fixture.script.Messages.empty());
@@ -232,19 +232,18 @@ TEST_F(NestFilterTest, AClosedDataSetStoresTheFilterWithoutAnError) {
   EXPECT_FALSE(Form1->Edit1->Visible());
 }
 
-TEST_F(NestFilterTest, APositionWithoutANestKeepsTheFilterAndRedisplaysTheRecord) {
+TEST_F(NestFilterTest, APositionWithoutANestChangesNothing) {
   ClickHead(nests.digits);
   fixture.PressNavigator(nbNext);
   for (const int position : {1253, -1}) {
     SCOPED_TRACE(position);
-    Form1->Edit1->SetVisible(true);
-    Form1->RichEdit1->Clear();
+    const GroupState groups = Form1->Groups;
     ClickHead(position);
     EXPECT_EQ(Form1->ADODataSet1->Filter(), WordNestFilter(Members(nests.digits)));
     EXPECT_EQ(Count(), 3);
     EXPECT_EQ(Form1->ADODataSet1->RecNo(), 2);
     EXPECT_EQ(Rendered(), "первое, второе");
-    EXPECT_FALSE(Form1->Edit1->Visible());
+    EXPECT_EQ(Form1->Groups, groups);
     EXPECT_EQ(Screen->Cursor(), crDefault);
   }
 }
@@ -253,14 +252,15 @@ TEST_F(NestFilterTest, ResetBringsEveryRecordBackAndEmptiesTheDisplays) {
   ClickHead(nests.digits);
   fixture.PressNavigator(nbNext);
   Form1->ListBox3->Items()->Add("счёт");
-  Form1->ListBox3->SetVisible(true);
+  Form1->EnterState(StateRow("counts", {{Group::HeadwordCounts, Change::Show}}));
   Form1->Button22->Pressed();
   EXPECT_FALSE(Form1->ADODataSet1->Filtered());
   EXPECT_EQ(Count(), 12);
   EXPECT_EQ(Form1->ADODataSet1->RecNo(), 1);
+  // The first entry of the whole selection, shown whole.
   EXPECT_EQ(Word(), "АЗ");
-  EXPECT_EQ(Rendered(), "");
-  EXPECT_EQ(Form1->Edit1->Text(), "");
+  EXPECT_EQ(Rendered(), "аз и бб");
+  EXPECT_EQ(Form1->Edit1->Text(), *WorkTitleForAddress(2));
   EXPECT_TRUE(Form1->Edit1->Visible());
   EXPECT_EQ(CountList(), QStringList());
   EXPECT_TRUE(Form1->ListBox3->Visible());
@@ -276,12 +276,12 @@ TEST_F(NestFilterTest, ResetBringsEveryRecordBackAndEmptiesTheDisplays) {
 }
 
 // "Сброс" after a filter moves to the first record: its usage mark stands beside its fields, and
-// the work text opened for the entry left goes. Without a filter the record and its text stay.
+// the work text opened for the entry left goes. Without a filter the record stays.
 TEST_F(NestFilterTest, ResetShowsTheMarkOfTheRecordNowCurrentAndDropsTheWorkTextLeft) {
   ClickHead(nests.digits);
   ASSERT_TRUE(Form1->DBEdit3->Visible());
   Form1->Memo2->SetText(QStringLiteral("текст произведения"));
-  Form1->Memo2->SetVisible(true);
+  Form1->EnterState(Rows::Edit1Click);
   Form1->Button22->Pressed();
   EXPECT_EQ(Word(), "АЗ");
   EXPECT_FALSE(Form1->DBEdit3->Visible());
@@ -291,13 +291,10 @@ TEST_F(NestFilterTest, ResetShowsTheMarkOfTheRecordNowCurrentAndDropsTheWorkText
   EXPECT_EQ(Form1->Memo2->Text(), QString());
 
   fixture.PressNavigator(nbNext);
-  Form1->Memo2->SetText(QStringLiteral("текст произведения"));
-  Form1->Memo2->SetVisible(true);
   Form1->Button22->Pressed();
   EXPECT_EQ(Form1->ADODataSet1->RecNo(), 2);
   EXPECT_TRUE(Form1->DBEdit3->Visible());
   EXPECT_FALSE(Form1->Edit2->Visible());
-  EXPECT_TRUE(Form1->Memo2->Visible());
 }
 
 TEST_F(NestFilterTest, TypingAHeadAppliesItsNest) {

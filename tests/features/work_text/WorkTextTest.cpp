@@ -34,7 +34,13 @@ class WorkTextTest : public ::testing::Test {
     fixture.AddTable("bl", {{"АЗ", 2, "*аз", 1}});
     fixture.CreateWindows();
     fixture.Activate();
+    fixture.ClickFreeArea();
     QDir(fixture.Dir()).mkdir(QStringLiteral("ТЕКСТЫ"));
+  }
+
+  // The work-text view closed, as the step to another entry leaves it.
+  static void HideWorkText() {
+    Form1->EnterState(StateRow("work text hidden", {{Group::WorkText, Change::Hide}}));
   }
 
   // Writes a work's text file as stored (code page 1251 unless raw bytes are given).
@@ -72,8 +78,8 @@ TEST_F(WorkTextTest, TheTitleLoadsItsFileWithEveryKindOfLineBreakAndStopsAtNul) 
   };
   const WorkTextFile row = SingleRow();
   for (const Case& c : cases) {
+    HideWorkText();
     Form1->Memo2->SetText("прежний текст");
-    Form1->Memo2->SetVisible(false);
     WriteWork(row.path, c.bytes);
     ClickTitle(row.title);
     EXPECT_EQ(Form1->Memo2->Text(), c.shown) << c.name;
@@ -112,7 +118,7 @@ TEST_F(WorkTextTest, ATextThatNamesNoWorkShowsTheViewEmptyWithoutMessage) {
   for (const QString& key : keys) {
     ClickTitle(row.title);
     ASSERT_EQ(Form1->Memo2->Text(), "текст произведения");
-    Form1->Memo2->SetVisible(false);
+    HideWorkText();
     ClickTitle(key);
     EXPECT_EQ(Form1->Memo2->Text(), "") << key.toStdString();
     EXPECT_TRUE(Form1->Memo2->Visible()) << key.toStdString();
@@ -155,9 +161,9 @@ TEST_F(WorkTextTest, DoubleClickArrivesAsClickThenDoubleClickAndEndsVisibleAndEm
   const WorkTextFile row = SingleRow();
   WriteWork(row.path, ToCp1251("текст"));
   Form1->Show();
-  Form1->Edit1->SetVisible(true);
-  Form1->Edit1->SetText(row.title);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1->Widget()));
+  Form1->Edit1->SetText(row.title);
+  Form1->ApplyGroups();
   // Through the window, as the window system delivers them: press, release, press (a double
   // click), release.
   QWindow* window = Form1->Widget()->windowHandle();
@@ -172,7 +178,8 @@ TEST_F(WorkTextTest, DoubleClickArrivesAsClickThenDoubleClickAndEndsVisibleAndEm
   EXPECT_EQ(Form1->Memo2->Text(), "текст");
 
   // The double click empties the view whether it is shown or not.
-  Form1->Memo2->SetVisible(false);
+  HideWorkText();
+  Form1->Memo2->SetText("текст");
   Form1->Edit1DblClick(Form1->Edit1);
   EXPECT_EQ(Form1->Memo2->Text(), "");
   EXPECT_FALSE(Form1->Memo2->Visible());

@@ -111,6 +111,8 @@ void DictionaryFixture::PressNavigator(int button) {
 std::vector<ColourRun> ColourRuns(TRichEdit* view) {
   std::vector<ColourRun> runs;
   for (QTextBlock block = view->Document()->begin(); block.isValid(); block = block.next()) {
+    // A line break of the view ends the run before it.
+    if (block != view->Document()->begin() && !runs.empty()) runs.back().text += u'\n';
     for (auto it = block.begin(); !it.atEnd(); ++it) {
       const QTextFragment fragment = it.fragment();
       const QColor colour = fragment.charFormat().foreground().color();

@@ -64,7 +64,7 @@ class DictionaryFixture {
   sqlite3* db_ = nullptr;
 };
 
-// The text of a rich-text view as runs of one colour each.
+// The text of a rich-text view as runs of one colour each; a line break ends the run before it.
 std::vector<ColourRun> ColourRuns(class TRichEdit* view);
 
 inline const QColor kRed(255, 0, 0);

@@ -1,0 +1,209 @@
+#include "main_window/WindowStates.h"
+
+namespace {
+
+constexpr Change S = Change::Show;
+constexpr Change H = Change::Hide;
+constexpr Change F = Change::ShowForFiction;
+
+}  // namespace
+
+const char* GroupName(Group group) {
+  static const char* const names[kGroupCount] = {
+      "BrowsePanel",          "Expand",           "Reset",
+      "LetterAddressOrder",   "SearchButtons",    "MeaningNumberPrompt",
+      "CategoryOrderButtons", "WordNestControls", "HeadwordCounts",
+      "ExpandedView",         "WorkText",
+  };
+  return names[static_cast<int>(group)];
+}
+
+StateRow::StateRow(const char* handler, std::initializer_list<std::pair<Group, Change>> changes,
+                   std::initializer_list<Choice> cleared)
+    : handler_(handler) {
+  for (const auto& [group, change] : changes) changes_[static_cast<int>(group)] = change;
+  for (const Choice choice : cleared) cleared_[static_cast<int>(choice)] = true;
+}
+
+GroupState::GroupState() {
+  shown_[static_cast<int>(Group::Expand)] = true;
+}
+
+void GroupState::Apply(const StateRow& row, bool fiction) {
+  for (int g = 0; g < kGroupCount; ++g) {
+    switch (row.Of(static_cast<Group>(g))) {
+      case Change::Keep:
+        break;
+      case Change::Show:
+        shown_[g] = true;
+        break;
+      case Change::Hide:
+        shown_[g] = false;
+        break;
+      case Change::ShowForFiction:
+        shown_[g] = fiction;
+        break;
+    }
+  }
+}
+
+namespace Rows {
+
+using enum Group;
+using enum Choice;
+
+// A handler that brings another entry leaves the expanded view and the work text of the entry
+// left; the rows below say so in their last two cells.
+
+const StateRow FormActivate("FormActivate", {});
+const StateRow FormClick("FormClick", {{BrowsePanel, S}});
+const StateRow DBNavigator1Click("DBNavigator1Click", {{ExpandedView, H}, {WorkText, H}});
+const StateRow SwitchGenre("SwitchGenre",
+                           {{LetterAddressOrder, H},
+                            {SearchButtons, H},
+                            {MeaningNumberPrompt, H},
+                            {CategoryOrderButtons, H},
+                            {WordNestControls, H},
+                            {HeadwordCounts, H},
+                            {ExpandedView, H},
+                            {WorkText, H}},
+                           {Letter, SearchForm, Category});
+const StateRow ListBox1Click("ListBox1Click",
+                             {{Expand, S},
+                              {LetterAddressOrder, S},
+                              {SearchButtons, H},
+                              {MeaningNumberPrompt, H},
+                              {CategoryOrderButtons, H},
+                              {WordNestControls, H},
+                              {HeadwordCounts, H},
+                              {ExpandedView, H},
+                              {WorkText, H}},
+                             {SearchForm, Category});
+const StateRow Button2Click("Button2Click", {{Expand, H},
+                                             {Reset, S},
+                                             {SearchButtons, S},
+                                             {MeaningNumberPrompt, H},
+                                             {WordNestControls, H},
+                                             {HeadwordCounts, H},
+                                             {ExpandedView, H},
+                                             {WorkText, H}});
+const StateRow Button2ClickMeaningPrompt("Button2Click, meaning number found",
+                                         {{Expand, H},
+                                          {Reset, S},
+                                          {SearchButtons, S},
+                                          {MeaningNumberPrompt, S},
+                                          {WordNestControls, H},
+                                          {HeadwordCounts, H},
+                                          {ExpandedView, H},
+                                          {WorkText, H}});
+const StateRow SpeedButton1Click("SpeedButton1Click", {{ExpandedView, H}, {WorkText, H}});
+const StateRow Button13Click("Button13Click",
+                             {{Reset, S},
+                              {LetterAddressOrder, S},
+                              {MeaningNumberPrompt, H},
+                              {ExpandedView, H},
+                              {WorkText, H}},
+                             {Category});
+const StateRow Button4Click("Button4Click", {{ExpandedView, S}});
+const StateRow Button14Click("Button14Click", {{ExpandedView, S}});
+const StateRow Button1Click("Button1Click", {{ExpandedView, H}});
+const StateRow Button15Click("Button15Click", {{ExpandedView, H}});
+const StateRow Button16Click("Button16Click", {{ExpandedView, H}});
+const StateRow Button3Click("Button3Click",
+                            {{Expand, S},
+                             {LetterAddressOrder, H},
+                             {SearchButtons, H},
+                             {MeaningNumberPrompt, H},
+                             {HeadwordCounts, H},
+                             {ExpandedView, H},
+                             {WorkText, H}},
+                            {SearchForm, Category});
+const StateRow Button24Click("Button24Click",
+                             {{MeaningNumberPrompt, H}, {ExpandedView, H}, {WorkText, H}});
+const StateRow Button25Click("Button25Click",
+                             {{Expand, H},
+                              {LetterAddressOrder, H},
+                              {SearchButtons, H},
+                              {MeaningNumberPrompt, H},
+                              {ExpandedView, H},
+                              {WorkText, H}},
+                             {Letter, SearchForm});
+const StateRow Button27Click("Button27Click",
+                             {{Expand, H},
+                              {LetterAddressOrder, H},
+                              {MeaningNumberPrompt, H},
+                              {ExpandedView, H},
+                              {WorkText, H}},
+                             {Letter, SearchForm});
+const StateRow Button23ClickPhraseology("Button23Click, phraseology",
+                                        {{Expand, H},
+                                         {Reset, S},
+                                         {LetterAddressOrder, H},
+                                         {MeaningNumberPrompt, H},
+                                         {CategoryOrderButtons, F},
+                                         {WordNestControls, H},
+                                         {ExpandedView, H},
+                                         {WorkText, H}},
+                                        {Letter});
+const StateRow Button23ClickProperNames("Button23Click, proper names",
+                                        {{Expand, H},
+                                         {Reset, S},
+                                         {LetterAddressOrder, H},
+                                         {MeaningNumberPrompt, H},
+                                         {WordNestControls, H},
+                                         {ExpandedView, H},
+                                         {WorkText, H}},
+                                        {Letter});
+const StateRow Button23ClickWordNests("Button23Click, word nests",
+                                      {{Expand, H},
+                                       {Reset, S},
+                                       {LetterAddressOrder, H},
+                                       {MeaningNumberPrompt, H},
+                                       {CategoryOrderButtons, S},
+                                       {WordNestControls, S},
+                                       {ExpandedView, H},
+                                       {WorkText, H}},
+                                      {Letter});
+const StateRow Button23ClickOptionMissing(
+    "Button23Click, word nests outside fiction",
+    {{CategoryOrderButtons, H}, {ExpandedView, H}, {WorkText, H}}, {Letter});
+const StateRow Button6Click("Button6Click", {{ExpandedView, H}, {WorkText, H}});
+const StateRow ListBox2Click("ListBox2Click", {{Expand, H}, {ExpandedView, H}, {WorkText, H}});
+const StateRow Button22Click("Button22Click", {{ExpandedView, H}, {WorkText, H}});
+const StateRow Button18Click("Button18Click", {{HeadwordCounts, S}});
+const StateRow Edit1Click("Edit1Click", {{WorkText, S}});
+
+const std::vector<const StateRow*>& All() {
+  static const std::vector<const StateRow*> rows = {
+      &FormActivate,
+      &FormClick,
+      &DBNavigator1Click,
+      &SwitchGenre,
+      &ListBox1Click,
+      &Button2Click,
+      &Button2ClickMeaningPrompt,
+      &SpeedButton1Click,
+      &Button13Click,
+      &Button4Click,
+      &Button14Click,
+      &Button1Click,
+      &Button15Click,
+      &Button16Click,
+      &Button3Click,
+      &Button24Click,
+      &Button25Click,
+      &Button27Click,
+      &Button23ClickPhraseology,
+      &Button23ClickProperNames,
+      &Button23ClickWordNests,
+      &Button23ClickOptionMissing,
+      &Button6Click,
+      &ListBox2Click,
+      &Button22Click,
+      &Button18Click,
+      &Edit1Click,
+  };
+  return rows;
+}
+
+}  // namespace Rows

@@ -1,0 +1,104 @@
+// The main window's states as data. The controls that stand or fall together are named once, as
+// groups; every handler has one row that says, per group, whether it shows it, hides it or keeps
+// it, and which choices (letter, search form, category) it clears. The window applies a row in
+// one call and derives every control's visibility from the groups in one place.
+#pragma once
+
+#include <array>
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
+enum class Group : int {
+  BrowsePanel,           // the entry, its context and the actions of every state
+  Expand,                // "Расширить" of the letter browse
+  Reset,                 // "Сбросить"
+  LetterAddressOrder,    // "Сорт/адрес"
+  SearchButtons,         // "Расширить" of a search result, with its return
+  MeaningNumberPrompt,   // the meaning number to narrow a whole-word result by
+  CategoryOrderButtons,  // "Сорт/адр" and "Отмена"
+  WordNestControls,      // the nest heads and their buttons
+  HeadwordCounts,        // the list of headword counts
+  ExpandedView,          // the contexts around the entry's own, with the return to the entry
+  WorkText,              // the text of the entry's work
+};
+inline constexpr int kGroupCount = 11;
+
+const char* GroupName(Group group);
+
+enum class Change : char {
+  Keep,
+  Show,
+  Hide,
+  ShowForFiction,  // shown while fiction is the checked genre, hidden otherwise
+};
+
+// The choices a row can clear.
+enum class Choice : int { Letter, SearchForm, Category };
+inline constexpr int kChoiceCount = 3;
+
+// One handler's row: every group not named is kept, every choice not named stays.
+class StateRow {
+ public:
+  StateRow(const char* handler, std::initializer_list<std::pair<Group, Change>> changes,
+           std::initializer_list<Choice> cleared = {});
+
+  const char* Handler() const { return handler_; }
+  Change Of(Group group) const { return changes_[static_cast<int>(group)]; }
+  bool Clears(Choice choice) const { return cleared_[static_cast<int>(choice)]; }
+
+ private:
+  const char* handler_;
+  std::array<Change, kGroupCount> changes_{};
+  std::array<bool, kChoiceCount> cleared_{};
+};
+
+// Which groups stand: the window's state apart from its selection and its choices.
+class GroupState {
+ public:
+  // The state at start-up: only the genre buttons, the letters, the status bar and the menu are
+  // on screen until the reader reveals the browse panel; the letter browse's "Расширить" comes
+  // with it.
+  GroupState();
+
+  bool operator[](Group group) const { return shown_[static_cast<int>(group)]; }
+  void Apply(const StateRow& row, bool fiction);
+  bool operator==(const GroupState&) const = default;
+
+ private:
+  std::array<bool, kGroupCount> shown_{};
+};
+
+// The rows, named after their handlers; a handler with several outcomes has a row for each.
+namespace Rows {
+extern const StateRow FormActivate;
+extern const StateRow FormClick;
+extern const StateRow DBNavigator1Click;
+extern const StateRow SwitchGenre;
+extern const StateRow ListBox1Click;
+extern const StateRow Button2Click;
+extern const StateRow Button2ClickMeaningPrompt;
+extern const StateRow SpeedButton1Click;
+extern const StateRow Button13Click;
+extern const StateRow Button4Click;
+extern const StateRow Button14Click;
+extern const StateRow Button1Click;
+extern const StateRow Button15Click;
+extern const StateRow Button16Click;
+extern const StateRow Button3Click;
+extern const StateRow Button24Click;
+extern const StateRow Button25Click;
+extern const StateRow Button27Click;
+extern const StateRow Button23ClickPhraseology;
+extern const StateRow Button23ClickProperNames;
+extern const StateRow Button23ClickWordNests;
+extern const StateRow Button23ClickOptionMissing;
+extern const StateRow Button6Click;
+extern const StateRow ListBox2Click;
+extern const StateRow Button22Click;
+extern const StateRow Button18Click;
+extern const StateRow Edit1Click;
+
+// Every row, for the reader of the table and its tests.
+const std::vector<const StateRow*>& All();
+}  // namespace Rows

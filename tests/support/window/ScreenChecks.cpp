@@ -1,0 +1,119 @@
+#include "ScreenChecks.h"
+
+#include <QRegularExpression>
+
+#include <map>
+
+#include "DictionaryFixture.h"
+#include "data/WorkTitles.h"
+#include "display/UsageMarks.h"
+#include "main_window/MainWindow.h"
+#include "platform/vcl/ModalSeam.h"
+
+namespace {
+
+QString Plain(TRichEdit* view) {
+  QString text;
+  for (const ColourRun& run : ColourRuns(view)) text += run.text;
+  return text;
+}
+
+QString Field(const QString& name) {
+  return Form1->ADODataSet1->FieldByName(name)->Text();
+}
+
+}  // namespace
+
+QStringList EntryFaults() {
+  QStringList faults;
+  TADODataSet& data = *Form1->ADODataSet1;
+  const bool panel = Form1->Label1->Visible();
+  const QString status = Form1->StatusBar1->Panels()[0].Text();
+  const QString shownContext = Plain(Form1->RichEdit1);
+  const QString shownTitle = Form1->Edit1->Visible() ? Form1->Edit1->Text() : QString();
+  const QString shownLabel = Form1->Edit2->Visible() ? Form1->Edit2->Text() : QString();
+
+  if (!data.Active() || data.IsEmpty()) {
+    if (!shownContext.isEmpty()) faults << "no record, but a context is shown: " + shownContext;
+    if (!shownTitle.isEmpty()) faults << "no record, but a title is shown: " + shownTitle;
+    if (!shownLabel.isEmpty()) faults << "no record, but a mark is shown: " + shownLabel;
+    if (status != " Новая запись") faults << "no record, but the status bar reads " + status;
+    for (TDBEdit* edit :
+         {Form1->DBEdit1, Form1->DBEdit3, Form1->DBEdit4, Form1->DBEdit5, Form1->DBEdit6})
+      if (!edit->Text().isEmpty()) faults << "no record, but a field holds " + edit->Text();
+    return faults;
+  }
+
+  const QString number = data.State() == dsEdit ? Form1->DBEdit3->Text() : Field("Number");
+  if (Form1->DBEdit1->Text() != Field("Word") && data.State() != dsEdit)
+    faults << "headword " + Form1->DBEdit1->Text() + " of another record than " + Field("Word");
+  const QRegularExpression recordStatus(QStringLiteral("^ ?Запись: (\\d+)$"));
+  const auto match = recordStatus.match(status);
+  if (!match.hasMatch() || match.captured(1).toInt() != data.RecNo())
+    faults << QStringLiteral("status bar reads '%1' on record %2").arg(status).arg(data.RecNo());
+
+  if (panel) {
+    const QString* label = UsageMarkLabel(number);
+    if (label && (shownLabel != *label || Form1->DBEdit3->Visible()))
+      faults << "code " + number + " shown as '" + shownLabel + "'";
+    if (!label && (!shownLabel.isEmpty() || !Form1->DBEdit3->Visible()))
+      faults << "number " + number + " hidden behind '" + shownLabel + "'";
+
+    bool isNumber = false;
+    const int address = Field("Address").toInt(&isNumber);
+    const auto title =
+        Form1->RadioButton1->Checked() && isNumber ? WorkTitleForAddress(address) : std::nullopt;
+    if (shownTitle != title.value_or(QString()))
+      faults << "title '" + shownTitle + "' beside an entry of '" + title.value_or("") + "'";
+  } else if (!shownTitle.isEmpty() || !shownLabel.isEmpty()) {
+    faults << "a title or a mark shows before the browse panel";
+  }
+
+  const QString context = Field("Context");
+  if ((context.contains(u'*') || context.contains(u'_')) && shownContext == context)
+    faults << "the context is shown with its markers: " + context;
+  // The view as it stands against the current record's context rendered afresh.
+  Form1->RichEdit1->Clear();
+  Form1->RenderContextFull(false);
+  const QString rendered = Plain(Form1->RichEdit1);
+  if (rendered != shownContext)
+    faults << "context view shows '" + shownContext + "', the record's is '" + rendered + "'";
+  return faults;
+}
+
+QStringList CaptionFaults() {
+  QStringList faults;
+  std::map<QString, QStringList> byCaption;
+  for (int i = 0; i < Form1->ComponentCount(); ++i) {
+    QString caption;
+    TControl* control = dynamic_cast<TControl*>(Form1->Components(i));
+    if (auto* button = dynamic_cast<TButton*>(Form1->Components(i))) caption = button->Caption();
+    if (auto* button = dynamic_cast<TSpeedButton*>(Form1->Components(i)))
+      caption = button->Caption();
+    if (caption.isEmpty() || !control->Visible()) continue;
+    if (control == Form1->Button2 || control == Form1->Button23) continue;
+    byCaption[caption.trimmed()]
+        << QStringLiteral("(%1, %2)").arg(control->Left()).arg(control->Top());
+  }
+  for (const auto& [caption, names] : byCaption)
+    if (names.size() > 1) faults << "\"" + caption + "\" at " + names.join(", ");
+  return faults;
+}
+
+QStringList MessageFaults(const std::vector<TMessageRecord>& messages) {
+  QStringList faults;
+  static const QRegularExpression cyrillic(QStringLiteral("[А-Яа-яЁё]"));
+  static const QRegularExpression quoted(QStringLiteral("\"[^\"]*\"|'[^']*'"));
+  for (const TMessageRecord& message : messages) {
+    // A file's name may be Russian in an English sentence: only the words around it count.
+    if (message.Text.trimmed().isEmpty())
+      faults << "an empty message box";
+    else if (!QString(message.Text).remove(quoted).contains(cyrillic))
+      faults << "a message in the platform's English: " + message.Text;
+  }
+  return faults;
+}
+
+QStringList ScreenFaults(const std::vector<TMessageRecord>& messages) {
+  return EntryFaults() + CaptionFaults() + MessageFaults(messages);
+}
