@@ -49,6 +49,10 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
   SetWidth(Screen->Width());
   SetHeight(Screen->Height());
   if (Screen->Width() > 1036) ListBox1->SetLeft(1100);
+  // Where the letters keep their designed place, the work-title link would lie over the first
+  // of them; it ends where they begin.
+  if (Edit1->Left() + Edit1->Width() > ListBox1->Left())
+    Edit1->SetWidth(ListBox1->Left() - Edit1->Left());
   SetWindowState(wsMaximized);
 }
 

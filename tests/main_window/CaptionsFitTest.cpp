@@ -13,6 +13,7 @@
 #include <QStyleOptionFrame>
 
 #include "DictionaryFixture.h"
+#include "data/WorkTitles.h"
 #include "dialogs/FindDialog.h"
 #include "dialogs/ReferenceWindow.h"
 #include "dialogs/RichTextWindow.h"
@@ -151,6 +152,20 @@ TEST_F(CaptionsFitTest, EveryUsageMarkShowsFromItsFirstLetter) {
     fixture.PressNavigator(nbNext);
   }
   EXPECT_TRUE(shown.contains("посл. и погов.")) << shown.join(", ").toStdString();
+}
+
+// On a screen no wider than 1036 pixels the letters keep their designed place under the end of
+// the work-title link: the link ends before them, and every title still fits it.
+TEST_F(CaptionsFitTest, EveryWorkTitleFitsTheLinkBesideTheLetters) {
+  ASSERT_LE(Screen->Width(), 1036) << "the test screen is the narrow one";
+  EXPECT_LE(Form1->Edit1->Left() + Form1->Edit1->Width(), Form1->ListBox1->Left());
+  QStringList misfits;
+  for (const WorkTitleRange& row : ShippedWorkTitles().Rows()) {
+    Form1->Edit1->SetText(row.title);
+    const auto fit = FitOf(Form1->Edit1->Widget());
+    if (fit->needed.width() > fit->room.width()) misfits << row.title;
+  }
+  EXPECT_TRUE(misfits.isEmpty()) << misfits.join(", ").toStdString();
 }
 
 }  // namespace

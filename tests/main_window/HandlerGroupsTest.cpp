@@ -147,7 +147,8 @@ const std::vector<Case>& Cases() {
   return cases;
 }
 
-// A row that shows, or hides, every group but the browse panel.
+// A row that shows, or hides, every group but the browse panel (and the expanded view, which
+// only an expansion can show: its contexts are those of the entry it was made for).
 StateRow EveryGroup(bool shown) {
   const Change change = shown ? Change::Show : Change::Hide;
   return StateRow("every group", {{Group::Expand, change},
@@ -158,7 +159,7 @@ StateRow EveryGroup(bool shown) {
                                   {Group::CategoryOrderButtons, change},
                                   {Group::WordNestControls, change},
                                   {Group::HeadwordCounts, change},
-                                  {Group::ExpandedView, change},
+                                  {Group::ExpandedView, shown ? Change::Keep : change},
                                   {Group::WorkText, change}});
 }
 

@@ -49,14 +49,6 @@ TEST(StartUp, EmptyFictionTableShowsNoRecord) {
 }
 
 // The reader selects the whole text of a data edit and types over it.
-void TypeOver(TControl* edit, const QString& text) {
-  static_cast<QLineEdit*>(edit->Widget())->selectAll();
-  for (QChar c : text) {
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-    QApplication::sendEvent(edit->Widget(), &press);
-  }
-}
-
 QByteArray FileBytes(const QString& path) {
   QFile file(path);
   file.open(QIODevice::ReadOnly);
@@ -238,7 +230,7 @@ TEST(Shutdown, AnEditThatCannotBeSavedAsksOnceAndClosesOnYes) {
     fixture.CreateWindows();
     fixture.Activate();
     fixture.ClickFreeArea();
-    TypeOver(QString::fromUtf8(c.typed) == "1abc" ? Form1->DBEdit3 : Form1->DBEdit4,
+    TypeInto(QString::fromUtf8(c.typed) == "1abc" ? Form1->DBEdit3 : Form1->DBEdit4,
              QString::fromUtf8(c.typed));
     ASSERT_EQ(Form1->ADODataSet1->State(), dsEdit);
 

@@ -1,12 +1,15 @@
 #include "platform/vcl/TForm.h"
 
 #include <QApplication>
+#include <QChildEvent>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QScrollArea>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <climits>
 
@@ -16,12 +19,35 @@
 
 namespace {
 
-// The client area: reports a click that lands on no control.
+// The client area: reports a click that lands on no control, and asks for the room its visible
+// controls take, so that the scroll area around it scrolls where the window is smaller.
 class ClientAreaWidget : public QWidget {
  public:
   explicit ClientAreaWidget(TForm* form) : form_(form) {}
 
+  // Watches the controls laid on the area: a control shown, hidden, moved or resized changes the
+  // room the area needs.
+  void Watch(QWidget* child) { child->installEventFilter(this); }
+
  protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::Show:
+      case QEvent::Hide:
+      case QEvent::Move:
+      case QEvent::Resize:
+        UpdateExtent();
+        break;
+      default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+  }
+  void childEvent(QChildEvent* event) override {
+    if (event->removed()) UpdateExtent();
+    QWidget::childEvent(event);
+  }
+
   void mousePressEvent(QMouseEvent* event) override {
     pressedOnFreeArea_ = event->button() == Qt::LeftButton && !childAt(event->position().toPoint());
   }
@@ -34,16 +60,46 @@ class ClientAreaWidget : public QWidget {
   }
 
  private:
+  void UpdateExtent() {
+    QRect extent;
+    for (QObject* child : children()) {
+      auto* widget = qobject_cast<QWidget*>(child);
+      if (widget && !widget->isHidden()) extent |= widget->geometry();
+    }
+    const QSize needed(std::max(0, extent.right() + 1), std::max(0, extent.bottom() + 1));
+    if (needed != minimumSize()) setMinimumSize(needed);
+  }
+
   TForm* form_;
   bool pressedOnFreeArea_ = false;
 };
 
+// The window: the client area inside a scroll area that shows scroll bars only where the window
+// is smaller than its controls, and below it the edge that holds the window's status bar.
 class FormWindow : public QMainWindow {
  public:
   explicit FormWindow(TForm* form) : form_(form) {
-    setCentralWidget(new ClientAreaWidget(form));
+    auto* frame = new QWidget;
+    auto* layout = new QVBoxLayout(frame);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    scroll_ = new QScrollArea;
+    scroll_->setFrameShape(QFrame::NoFrame);
+    // The controls take the focus, never the area they scroll in.
+    scroll_->setFocusPolicy(Qt::NoFocus);
+    scroll_->setWidgetResizable(true);
+    scroll_->setWidget(new ClientAreaWidget(form));
+    layout->addWidget(scroll_, 1);
+    bottomEdge_ = new QWidget;
+    bottomEdge_->setFixedHeight(0);
+    layout->addWidget(bottomEdge_);
+    setCentralWidget(frame);
     setAttribute(Qt::WA_DeleteOnClose, false);
   }
+
+  QWidget* ClientArea() const { return scroll_->widget(); }
+  QScrollArea* Scroll() const { return scroll_; }
+  QWidget* BottomEdge() const { return bottomEdge_; }
 
  protected:
   bool event(QEvent* event) override {
@@ -57,12 +113,14 @@ class FormWindow : public QMainWindow {
 
  private:
   TForm* form_;
+  QScrollArea* scroll_;
+  QWidget* bottomEdge_;
 };
 
 }  // namespace
 
 TForm::TForm(TComponent* owner) : TControl(owner, new FormWindow(this)) {
-  clientArea_ = static_cast<QMainWindow*>(Widget())->centralWidget();
+  clientArea_ = static_cast<FormWindow*>(Widget())->ClientArea();
   QFont font(DefaultFontName());
   font.setPixelSize(kDefaultFontHeight);
   Widget()->setFont(font);
@@ -163,10 +221,17 @@ void TForm::SetMenu(TMainMenu* menu) {
 }
 
 void TForm::ApplyColor(const QColor& color) {
-  QPalette palette = clientArea_->palette();
-  palette.setColor(QPalette::Window, color);
-  clientArea_->setPalette(palette);
-  clientArea_->setAutoFillBackground(true);
+  for (QWidget* area :
+       {clientArea_, static_cast<FormWindow*>(Widget())->Scroll()->viewport(), BottomEdge()}) {
+    QPalette palette = area->palette();
+    palette.setColor(QPalette::Window, color);
+    area->setPalette(palette);
+    area->setAutoFillBackground(true);
+  }
+}
+
+QWidget* TForm::BottomEdge() const {
+  return static_cast<FormWindow*>(Widget())->BottomEdge();
 }
 
 void TForm::SetPosition(TPosition position) {
@@ -305,6 +370,8 @@ int TForm::ScriptedModal(TModalScript& script) {
 
 void TForm::RegisterControl(TControl* control) {
   controls_.push_back(control);
+  if (control->Widget()->parentWidget() == clientArea_)
+    static_cast<ClientAreaWidget*>(clientArea_)->Watch(control->Widget());
 }
 
 void TForm::UnregisterControl(TControl* control) {

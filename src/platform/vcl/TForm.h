@@ -16,8 +16,12 @@ class TForm : public TControl {
   explicit TForm(TComponent* owner);
   ~TForm() override;
 
-  // The widget the controls lie on, below the menu bar.
+  // The widget the controls lie on, below the menu bar. Where the window is smaller than the
+  // room its visible controls take, the area scrolls.
   QWidget* ClientArea() const { return clientArea_; }
+  // The strip along the window's bottom edge, outside the scrolled area: a status bar lies there
+  // and stays in sight.
+  QWidget* BottomEdge() const;
 
   QString Caption() const;
   void SetCaption(const QString& caption);

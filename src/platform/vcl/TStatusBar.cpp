@@ -3,6 +3,8 @@
 #include <QEvent>
 #include <QLabel>
 
+#include "platform/vcl/TForm.h"
+
 #include "platform/rtl/Exceptions.h"
 
 namespace {
@@ -56,6 +58,12 @@ TStatusPanel& TStatusPanels::Add() {
 }
 
 TStatusBar::TStatusBar(TComponent* owner) : TControl(owner, new QWidget), panels_(this) {
+  // On a form the bar lies along the window's bottom edge, where scrolling never takes it.
+  if (auto* form = dynamic_cast<TForm*>(owner)) {
+    form->BottomEdge()->setFixedHeight(kBarHeight);
+    Widget()->setParent(form->BottomEdge());
+    Widget()->show();
+  }
   if (QWidget* parent = Widget()->parentWidget()) {
     parent->installEventFilter(new ParentWatcher(Widget(), this));
   }

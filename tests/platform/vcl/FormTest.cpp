@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
@@ -243,6 +245,49 @@ TEST(Form, GeometryCaptionAndFontDefaults) {
   EXPECT_EQ(edit->Font()->Height(), 11);
   EXPECT_EQ(edit->Font()->Style(), fsBold);
   EXPECT_EQ(edit->Font()->Name(), DefaultFontName());
+}
+
+}  // namespace
+
+namespace {
+
+// A window smaller than its controls scrolls them into reach and keeps its status bar along its
+// bottom edge; a window they fit in shows them where they are, without scroll bars.
+TEST(Form, ScrollsWhatDoesNotFitAndKeepsTheStatusBarInSight) {
+  TForm form(nullptr);
+  auto* far = new TButton(&form);
+  far->SetBounds(700, 500, 60, 20);
+  auto* hidden = new TButton(&form);
+  hidden->SetBounds(1500, 1500, 60, 20);
+  hidden->Hide();
+  auto* bar = new TStatusBar(&form);
+  bar->Panels().Add().SetWidth(120);
+  auto* scroll = form.ClientArea()->parentWidget()->parentWidget();
+  auto* area = qobject_cast<QScrollArea*>(scroll);
+  ASSERT_NE(area, nullptr);
+
+  for (const QSize size : {QSize(400, 300), QSize(1000, 700)}) {
+    SCOPED_TRACE(size.width());
+    form.SetClientWidth(size.width());
+    form.SetClientHeight(size.height());
+    form.Show();
+    QApplication::processEvents();
+    const bool fits = size.width() > 760;
+    // The hidden control asks for no room.
+    EXPECT_EQ(area->horizontalScrollBar()->maximum() > 0, !fits);
+    EXPECT_EQ(area->verticalScrollBar()->maximum() > 0, !fits);
+    EXPECT_LE(area->horizontalScrollBar()->maximum(), 760);
+    EXPECT_EQ(far->Left(), 700);  // the control keeps its place in the area
+    area->ensureWidgetVisible(far->Widget());
+    QApplication::processEvents();
+    const QPoint farInViewport = far->Widget()->mapTo(area->viewport(), QPoint(0, 0));
+    EXPECT_TRUE(area->viewport()->rect().contains(farInViewport));
+    const QRect barInWindow(bar->Widget()->mapTo(form.Widget(), QPoint(0, 0)),
+                            bar->Widget()->size());
+    EXPECT_EQ(barInWindow.bottom(), form.Widget()->height() - 1);
+    EXPECT_EQ(barInWindow.width(), form.Widget()->width());
+    form.Hide();
+  }
 }
 
 }  // namespace

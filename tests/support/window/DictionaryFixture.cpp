@@ -2,6 +2,9 @@
 
 #include <sqlite3.h>
 #include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QDir>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -106,6 +109,14 @@ void DictionaryFixture::PressNavigator(int button) {
   if (button < 0 || button >= tools.size()) throw std::logic_error("no such navigator button");
   if (!tools[button]->isEnabled()) throw std::logic_error("navigator button disabled");
   tools[button]->click();
+}
+
+void TypeInto(TControl* edit, const QString& text) {
+  static_cast<QLineEdit*>(edit->Widget())->selectAll();
+  for (QChar c : text) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(edit->Widget(), &press);
+  }
 }
 
 std::vector<ColourRun> ColourRuns(TRichEdit* view) {

@@ -64,6 +64,10 @@ class DictionaryFixture {
   sqlite3* db_ = nullptr;
 };
 
+// Types `text` over the whole text of an edit, as key presses with text (the way a keyboard
+// layout delivers Cyrillic).
+void TypeInto(class TControl* edit, const QString& text);
+
 // The text of a rich-text view as runs of one colour each; a line break ends the run before it.
 std::vector<ColourRun> ColourRuns(class TRichEdit* view);
 

@@ -70,6 +70,14 @@ QStringList EntryFaults() {
   }
 
   const QString context = Field("Context");
+  // The expanded contexts are those around this entry: its own stands between the separators.
+  if (Form1->Memo1->Visible()) {
+    const QString middle = QString(20, u'\t') + "\r\n" +
+                           QString(context).replace(QRegularExpression("\r?\n"), "\r\n") +
+                           "\r\n" + QString(19, u'\t');
+    if (!Form1->Memo1->Text().contains(middle))
+      faults << "the expanded contexts are not around the entry shown";
+  }
   if ((context.contains(u'*') || context.contains(u'_')) && shownContext == context)
     faults << "the context is shown with its markers: " + context;
   // The view as it stands against the current record's context rendered afresh.

@@ -1,0 +1,231 @@
+// A random walk over the main window on the bundled sample data: thousands of the reader's
+// actions in random order with random valid arguments, each checked for what a reader may rely
+// on whatever came before (ScreenChecks.h), and the database never written. A failure prints the
+// seed and the actions that led to it; TAVRINE_WALK_SEED and TAVRINE_WALK_STEPS replay it, or
+// run a longer walk by hand.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include <functional>
+
+#include "DictionaryFixture.h"
+#include "SampleGenerator.h"
+#include "ScreenChecks.h"
+#include "dialogs/FindDialog.h"
+#include "dialogs/ReferenceWindow.h"
+#include "dialogs/RichTextWindow.h"
+#include "main_window/MainWindow.h"
+#include "platform/vcl/DesktopWindows.h"
+#include "platform/vcl/TSaveDialog.h"
+
+namespace {
+
+QByteArray FileHash(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  QCryptographicHash hash(QCryptographicHash::Sha256);
+  hash.addData(&file);
+  return hash.result();
+}
+
+int EnvNumber(const char* name, int otherwise) {
+  bool ok = false;
+  const int value = qEnvironmentVariableIntValue(name, &ok);
+  return ok ? value : otherwise;
+}
+
+class RandomWalk {
+ public:
+  explicit RandomWalk(quint32 seed) : random_(seed) {}
+
+  // One action a reader can take in the window as it stands, described for the replay log.
+  QString Step(TModalScript& script) {
+    std::vector<std::pair<QString, std::function<void()>>> actions;
+    const auto offer = [&](int weight, const QString& name, std::function<void()> run) {
+      for (int i = 0; i < weight; ++i) actions.emplace_back(name, run);
+    };
+    const auto button = [&](TButton* b, const QString& name, int weight = 1) {
+      if (b->Visible() && b->Enabled()) offer(weight, name, [b] { b->Pressed(); });
+    };
+
+    const int genre = Pick(5) + 1;
+    offer(2, QString("genre %1").arg(genre), [genre] {
+      TRadioButton* buttons[] = {Form1->RadioButton1, Form1->RadioButton2, Form1->RadioButton3,
+                                 Form1->RadioButton4, Form1->RadioButton5};
+      static_cast<QAbstractButton*>(buttons[genre - 1]->Widget())->click();
+    });
+    const int letter = Pick(kLetterCount);
+    offer(4, QString("letter %1").arg(letter), [letter] {
+      Form1->ListBox1->SetItemIndex(letter);
+      Form1->ListBox1->UserSelected();
+    });
+    offer(1, "free area", [] { Form1->FreeAreaClicked(); });
+
+    if (Form1->DBNavigator1->Visible()) {
+      const auto tools = Form1->DBNavigator1->Widget()->findChildren<QToolButton*>();
+      const int which = Pick(static_cast<int>(tools.size()));
+      if (tools[which]->isEnabled())
+        offer(6, QString("navigator %1").arg(which), [tool = tools[which]] { tool->click(); });
+    }
+
+    if (Form1->Button2->Visible()) {
+      const int form = Pick(3) - 1;
+      const QStringList texts = {"а", "бал", "ГОРОД", "о", "нет такого слова", "%", "_", "'"};
+      QString text = texts[Pick(texts.size())];
+      if (Pick(2) == 0 && !Form1->DBEdit1->Text().isEmpty()) text = Form1->DBEdit1->Text();
+      const bool confirm = Pick(4) != 0;
+      offer(3, QString("search form %1 for '%2'%3").arg(form).arg(text, confirm ? "" : ", cancel"),
+            [&script, form, text, confirm] {
+              Form1->RadioGroup1->SetItemIndex(form);
+              script.OnShowModal = [text, confirm](TForm& shown) {
+                if (&shown != Form2) return mrNone;
+                Form2->Edit1->SetText(text);
+                return confirm ? mrOk : mrNone;
+              };
+              Form1->Button2->Pressed();
+            });
+    }
+    if (Form1->SpeedButton1->Visible()) {
+      const QStringList numbers = {"1", "2", "3", "99", "abc", ""};
+      const QString number = numbers[Pick(numbers.size())];
+      offer(2, QString("meaning number '%1'").arg(number), [number] {
+        Form1->Edit7->SetText(number);
+        static_cast<QAbstractButton*>(Form1->SpeedButton1->Widget())->click();
+      });
+    }
+    if (Form1->Button23->Visible()) {
+      const int option = Pick(4) - 1;
+      offer(2, QString("category option %1").arg(option), [option] {
+        Form1->RadioGroup2->SetItemIndex(option);
+        Form1->Button23->Pressed();
+      });
+    }
+    if (Form1->ListBox2->Visible()) {
+      const int nest = Pick(Form1->ListBox2->Items()->Count());
+      offer(2, QString("nest %1").arg(nest), [nest] {
+        Form1->ListBox2->SetItemIndex(nest);
+        Form1->ListBox2->UserSelected();
+      });
+    }
+    if (Form1->Edit1->Visible()) {
+      offer(1, "work title", [] { Form1->Edit1->MouseClicked(); });
+      offer(1, "work title double click", [] { Form1->Edit1->MouseDoubleClicked(); });
+    }
+    button(Form1->Button4, "expand", 2);
+    button(Form1->Button14, "expand search result", 2);
+    button(Form1->Button1, "return", 2);
+    button(Form1->Button15, "return (whole word)");
+    button(Form1->Button16, "return (search)", 2);
+    button(Form1->Button3, "reset", 2);
+    button(Form1->Button13, "meaning number reset");
+    button(Form1->Button24, "letter in address order");
+    button(Form1->Button22, "nest reset");
+    button(Form1->Button18, "headword counts");
+    button(Form1->Button6, "corpus in address order");
+    button(Form1->Button27, "corpus back in headword order");
+    if (Pick(10) == 0) {
+      button(Form1->Button25, "corpus");
+      button(Form1->Button17, "save headwords");
+      button(Form1->Button26, "save without contexts");
+      const bool save = Pick(2) == 0;
+      const QString file = QDir::current().filePath("export.txt");
+      for (TButton* b : {Form1->Button5, Form1->Button21}) {
+        if (!b->Visible()) continue;
+        offer(1,
+              QString("export %1%2")
+                  .arg(b == Form1->Button5 ? "all" : "one", save ? "" : ", cancelled"),
+              [&script, b, save, file] {
+                script.OnSaveDialog = [save, file](TSaveDialog&) -> std::optional<QString> {
+                  if (!save) return std::nullopt;
+                  return file;
+                };
+                b->Pressed();
+              });
+      }
+      offer(1, "reference window", [&script] {
+        script.OnShowModal = [](TForm&) { return mrNone; };
+        Form1->N1->Action()->trigger();
+      });
+      offer(1, "guide", [] {
+        TProgramStartLog log(TProgramStartLog::Mode::Succeed);
+        Form1->N2->Action()->trigger();
+      });
+    }
+
+    const auto& [name, run] = actions[Pick(static_cast<int>(actions.size()))];
+    run();
+    return name;
+  }
+
+ private:
+  int Pick(int count) { return count <= 0 ? 0 : static_cast<int>(random_.bounded(count)); }
+
+  QRandomGenerator random_;
+};
+
+class RandomWalkTest : public ::testing::TestWithParam<quint32> {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir.isValid());
+    MakeSample({dir.path(), 1});
+    previous = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+  }
+
+  void TearDown() override {
+    for (TForm** form : {reinterpret_cast<TForm**>(&Form4), reinterpret_cast<TForm**>(&Form3),
+                         reinterpret_cast<TForm**>(&Form2), reinterpret_cast<TForm**>(&Form1)}) {
+      delete *form;
+      *form = nullptr;
+    }
+    QDir::setCurrent(previous);
+  }
+
+  QTemporaryDir dir;
+  QString previous;
+};
+
+TEST_P(RandomWalkTest, EveryStepLeavesAWindowThatHoldsTogether) {
+  const quint32 seed = static_cast<quint32>(EnvNumber("TAVRINE_WALK_SEED", GetParam()));
+  const int steps = EnvNumber("TAVRINE_WALK_STEPS", 1500);
+  const QString database = dir.filePath("slovar.mdb");
+  const QByteArray databaseBefore = FileHash(database);
+
+  TModalScript script;
+  Application->CreateForm(Form1);
+  Application->CreateForm(Form2);
+  Application->CreateForm(Form3);
+  Application->CreateForm(Form4);
+  Form1->WindowActivated();
+  ASSERT_TRUE(Form1->ADODataSet1->Active());
+
+  RandomWalk walk(seed);
+  QStringList done;
+  for (int step = 0; step < steps; ++step) {
+    const size_t messagesBefore = script.Messages.size();
+    done << walk.Step(script);
+    const std::vector<TMessageRecord> messages(script.Messages.begin() + messagesBefore,
+                                               script.Messages.end());
+    const QStringList faults = ScreenFaults(messages);
+    if (!faults.isEmpty()) {
+      ADD_FAILURE()
+          << "seed " << seed << ", step " << step << ": " << faults.join("; ").toStdString()
+          << "\nafter:\n  "
+          << done.mid(std::max<qsizetype>(0, done.size() - 40)).join("\n  ").toStdString();
+      return;
+    }
+  }
+  EXPECT_EQ(FileHash(database), databaseBefore) << "the walk wrote to the database";
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomWalkTest, ::testing::Values(1u, 2u, 3u));
+
+}  // namespace
