@@ -67,8 +67,8 @@ void DictionaryFixture::AddTable(const QString& name, const std::vector<Entry>& 
     bindText(3, row.context);
     bindVariant(4, row.number);
     bindText(5, row.meaning);
-    sqlite3_bind_int(s, 6, row.frequency);
-    sqlite3_bind_int(s, 7, row.freq);
+    sqlite3_bind_int64(s, 6, row.frequency);
+    sqlite3_bind_int64(s, 7, row.freq);
     if (sqlite3_step(s) != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(db_));
     sqlite3_finalize(s);
   }

@@ -22,8 +22,8 @@ struct Entry {
   QString context;
   QVariant number;  // an int, a text or null
   QString meaning = QStringLiteral("значение");
-  int frequency = 3;
-  int freq = 1;
+  qint64 frequency = 3;
+  qint64 freq = 1;
 };
 
 // One run of equally coloured text in a rich-text view.
