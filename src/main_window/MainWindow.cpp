@@ -1,6 +1,7 @@
 #include "main_window/MainWindow.h"
 
 #include "main_window/Messages.h"
+#include "main_window/ReadFiles.h"
 
 #include <utility>
 
@@ -46,6 +47,7 @@ QString MainConnectionString(const QString& databasePassword) {
 TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
   CreateComponents();
   BindEvents();
+  ReadFiles = ProtectWindowReads(*ADOConnection1);
 
   ExpandSavedRecNo = 0;
   SetWidth(Screen->Width());

@@ -17,6 +17,7 @@
 #include "platform/data/controls/TDBEdit.h"
 #include "platform/data/controls/TDBMemo.h"
 #include "platform/data/controls/TDBNavigator.h"
+#include "platform/rtl/WholeFileWrite.h"
 #include "platform/vcl/Vcl.h"
 #include "tables/LetterTables.h"
 
@@ -116,6 +117,8 @@ class TForm1 : public TForm {
   std::unique_ptr<TADOConnection> ADOConnection1;
   std::unique_ptr<TADODataSet> ADODataSet1;
   std::unique_ptr<TDataSource> DataSource1;
+  // The files the window reads (the database among them), which no output may replace.
+  std::vector<ReadFileProtection> ReadFiles;
 
   // Start-up and shutdown.
   void FormActivate(TObject* Sender);
