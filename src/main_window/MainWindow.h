@@ -8,7 +8,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "platform/data/TADOConnection.h"
@@ -168,9 +167,9 @@ class TForm1 : public TForm {
   void Button22Click(TObject* Sender);
   void Button17Click(TObject* Sender);
   void Button18Click(TObject* Sender);
-  // The record count that ended the last headword list counted in this session; none before the
-  // first count and after a count that failed.
-  std::optional<QString> HeadwordListCount;
+  // Whether "result.txt" holds counts made in this session: not before the first count, nor
+  // after a count that failed.
+  bool HeadwordsCounted = false;
 
   // Work texts and reference materials.
   void Edit1Click(TObject* Sender);

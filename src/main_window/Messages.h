@@ -27,7 +27,11 @@ inline const QString kCloseWithoutSavingQuestion = QStringLiteral(
 inline const QString kGuideViewerNotStartedText =
     QStringLiteral("Не удаётся запустить программу просмотра руководства \"%1\".");
 
-// The files the program writes.
+// Saving a selection and the files the program writes.
+inline const QString kNothingToSaveText =
+    QStringLiteral("В выборке нет ни одной записи: сохранять нечего.");
+inline const QString kCountHeadwordsFirstText = QStringLiteral(
+    "Список лексем этого сеанса ещё не составлен: сначала нажмите \"Сохранить заголовки\".");
 // An output refused because it would replace a file the program reads; %1 is the output's path,
 // %2 one of the descriptions below.
 inline const QString kOutputOntoReadFileText =
@@ -37,3 +41,5 @@ inline const QString kWorkTextDescription =
     QStringLiteral("текст произведения из папки \"ТЕКСТЫ\"");
 inline const QString kGuideDescription = QStringLiteral("руководство пользователя");
 inline const QString kSettingsDescription = QStringLiteral("файл настроек программы");
+inline const QString kHeadwordListDescription =
+    QStringLiteral("список заголовков, по которому считаются лексемы");

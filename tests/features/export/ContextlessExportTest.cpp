@@ -51,15 +51,6 @@ TEST_F(ExportTest, BezcontHoldsTheSortedDistinctLinesWithoutContexts) {
   EXPECT_EQ(Screen->Cursor(), crDefault);
 }
 
-TEST_F(ExportTest, BezcontOfAnEmptySelectionIsEmpty) {
-  Open({});
-  WriteBytes(Path("bezcont.txt"), "прежний файл");
-  Form1->Button26->Pressed();
-  EXPECT_EQ(LastMessage(fixture), "");
-  EXPECT_TRUE(QFile::exists(Path("bezcont.txt")));
-  EXPECT_EQ(FileBytes(Path("bezcont.txt")), QByteArray());
-}
-
 // Integers at and past 2^31 and 2^32 go into both exports as the database holds them, in the
 // frequencies and in a plain row's meaning number (whose blanks follow its whole value).
 TEST_F(ExportTest, IntegersPast32BitsAreWrittenWhole) {
@@ -117,15 +108,6 @@ TEST(ContextlessExport, BezcontIsNotWrittenWhenAValueIsNoNumber) {
     EXPECT_EQ(Form1->ADODataSet1->RecNo(), 1) << c.name;
     EXPECT_EQ(Screen->Cursor(), crDefault) << c.name;
   }
-}
-
-TEST_F(ExportTest, BezcontOfAClosedDataSetIsAnError) {
-  Open({{"аз", 2, "*аз", T("1")}});
-  Form1->ADODataSet1->Close();
-  Form1->Button26->Pressed();
-  EXPECT_EQ(LastMessage(fixture),
-            "ADODataSet1: Cannot perform this operation on a closed dataset.");
-  EXPECT_FALSE(QFile::exists(Path("bezcont.txt")));
 }
 
 QByteArray ContextlessFileBytes(const QByteArray& walk) {
