@@ -1,6 +1,7 @@
 #include "main_window/MainWindow.h"
 
 #include "main_window/Messages.h"
+#include "main_window/ReadFiles.h"
 
 #include <utility>
 
@@ -45,6 +46,7 @@ QString MainConnectionString(const QString& databasePassword) {
 TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
   CreateComponents();
   BindEvents();
+  ReadFiles = ProtectWindowReads(*ADOConnection1);
 
   SetWidth(Screen->Width());
   SetHeight(Screen->Height());

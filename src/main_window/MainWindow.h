@@ -10,7 +10,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "main_window/WindowStates.h"
@@ -20,6 +19,7 @@
 #include "platform/data/controls/TDBEdit.h"
 #include "platform/data/controls/TDBMemo.h"
 #include "platform/data/controls/TDBNavigator.h"
+#include "platform/rtl/WholeFileWrite.h"
 #include "platform/vcl/Vcl.h"
 #include "tables/LetterTables.h"
 #include "tables/LexemeQuery.h"
@@ -120,6 +120,8 @@ class TForm1 : public TForm {
   std::unique_ptr<TADOConnection> ADOConnection1;
   std::unique_ptr<TADODataSet> ADODataSet1;
   std::unique_ptr<TDataSource> DataSource1;
+  // The files the window reads (the database among them), which no output may replace.
+  std::vector<ReadFileProtection> ReadFiles;
 
   // Start-up and shutdown.
   void FormActivate(TObject* Sender);
@@ -170,9 +172,9 @@ class TForm1 : public TForm {
   void Button22Click(TObject* Sender);
   void Button17Click(TObject* Sender);
   void Button18Click(TObject* Sender);
-  // The record count that ended the last headword list counted in this session; none before the
-  // first count and after a count that failed.
-  std::optional<QString> HeadwordListCount;
+  // Whether "result.txt" holds counts made in this session: not before the first count, nor
+  // after a count that failed.
+  bool HeadwordsCounted = false;
 
   // Work texts and reference materials.
   void Edit1Click(TObject* Sender);

@@ -24,8 +24,22 @@ inline const QString kCloseWithoutSavingQuestion = QStringLiteral(
     "Изменения текущей записи не сохранены. Закрыть программу без сохранения изменений?");
 
 // Files and programs; %1 is the file's path.
-inline const QString kExportIntoDatabaseText = QStringLiteral(
-    "Файл \"%1\" - это открытая база словаря. Выгрузка в него не записана: выберите другое имя "
-    "файла.");
 inline const QString kGuideViewerNotStartedText =
     QStringLiteral("Не удаётся запустить программу просмотра руководства \"%1\".");
+
+// Saving a selection and the files the program writes.
+inline const QString kNothingToSaveText =
+    QStringLiteral("В выборке нет ни одной записи: сохранять нечего.");
+inline const QString kCountHeadwordsFirstText = QStringLiteral(
+    "Список лексем этого сеанса ещё не составлен: сначала нажмите \"Сохранить заголовки\".");
+// An output refused because it would replace a file the program reads; %1 is the output's path,
+// %2 one of the descriptions below.
+inline const QString kOutputOntoReadFileText =
+    QStringLiteral("Файл \"%1\" - это %2. Запись в него отменена, файл не изменён.");
+inline const QString kOpenDatabaseDescription = QStringLiteral("открытая база словаря");
+inline const QString kWorkTextDescription =
+    QStringLiteral("текст произведения из папки \"ТЕКСТЫ\"");
+inline const QString kGuideDescription = QStringLiteral("руководство пользователя");
+inline const QString kSettingsDescription = QStringLiteral("файл настроек программы");
+inline const QString kHeadwordListDescription =
+    QStringLiteral("список заголовков, по которому считаются лексемы");

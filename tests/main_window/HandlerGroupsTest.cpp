@@ -119,7 +119,7 @@ const std::vector<Case>& Cases() {
        &Rows::Button22Click},
       {"Button17Click", [](DictionaryFixture&) { Form1->Button17->Pressed(); }, nullptr},
       {"Button18Click", [](DictionaryFixture&) { Form1->Button18->Pressed(); },
-       &Rows::Button18Click},
+       &Rows::Button18Click, [](DictionaryFixture&) { Form1->Button17->Pressed(); }},
       // The exports change no group (the save dialog is cancelled).
       {"Button5Click", [](DictionaryFixture&) { Form1->Button5->Pressed(); }, nullptr,
        ClickLetterB},

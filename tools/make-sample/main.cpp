@@ -1,5 +1,5 @@
 // make-sample [--scale N | --scale full[*F]] OUTDIR: builds the sample data set the program runs
-// on.
+// on. --help, or anything else it does not understand, prints the usage and writes nothing.
 #include <QCoreApplication>
 #include <QStringList>
 #include <cstdio>
@@ -11,6 +11,7 @@ namespace {
 
 const char kUsage[] =
     "usage: make-sample [--scale N | --scale full | --scale full*F] OUTDIR\n"
+    "       make-sample --help\n"
     "  (no scale)  the small sample: a few thousand entries\n"
     "  N           the sample's quotations N times over (a whole number from 1)\n"
     "  full        the real dictionary's shape: about 150,000 fiction entries with about\n"
@@ -39,12 +40,17 @@ bool ReadScale(const QString& text, SampleOptions& options) {
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   QStringList args = app.arguments().mid(1);
+  if (args.contains(QLatin1String("--help"))) {
+    std::fputs(kUsage, stdout);
+    return 0;
+  }
   SampleOptions options;
   if (args.size() == 3 && args[0] == QLatin1String("--scale")) {
     if (!ReadScale(args[1], options)) options.scale = 0;
     args = args.mid(2);
   }
-  if (args.size() != 1 || options.scale < 1) {
+  // An option that is not understood is never taken for the folder to write into.
+  if (args.size() != 1 || args[0].startsWith(u'-') || options.scale < 1) {
     std::fputs(kUsage, stderr);
     return 2;
   }

@@ -3,8 +3,8 @@
 // the working folder.
 #include "features/export/ContextlessLines.h"
 #include "features/export/ExportText.h"
-#include "features/export/SelectionWalk.h"
 #include "main_window/MainWindow.h"
+#include "main_window/SelectionWalk.h"
 #include "platform/rtl/Cp1251.h"
 #include "platform/rtl/FileIo.h"
 #include "platform/rtl/WholeFileWrite.h"
@@ -12,6 +12,7 @@
 // The lines are filtered, merged and sorted in memory and the file is written once, whole: a
 // failure on the way leaves the earlier file as it was.
 void TForm1::Button26Click(TObject* Sender) {
+  if (!SelectionToSave(*ADODataSet1)) return;
   SelectionWalk walk(*ADODataSet1);
   TCursorGuard hourglass(crHourGlass);
   ContextlessLines lines;

@@ -4,7 +4,7 @@
 class ByteChunks;
 class TForm1;
 
-// Shows SaveDialog1; on OK writes `bytes` whole to the chosen file, on cancel writes nothing. The
-// open dictionary database is refused with a message, and a failed write leaves an earlier file
-// as it was and raises the platform's file error.
+// Shows SaveDialog1; on OK writes `bytes` whole to the chosen file, on cancel writes nothing. A
+// file the program reads (the open database among them) is refused with a message, and a failed
+// write leaves an earlier file as it was and raises the platform's file error.
 void SaveThroughDialog(TForm1& form, const ByteChunks& bytes);

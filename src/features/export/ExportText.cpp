@@ -61,7 +61,7 @@ QString EntryWorkTitle(const TDataSet& data) {
 QString ContextlessEntry(const TDataSet& data) {
   const QString number = data.Fields(kNumber)->Text();
   const QString* label = UsageMarkLabel(number);
-  const int numberValue = label ? 0 : data.Fields(kNumber)->AsInteger();
+  const qint64 numberValue = label ? 0 : data.Fields(kNumber)->AsInteger();
   QString line = Text(data, kWord);
   line += u'\t';
   line += QString::number(data.Fields(kFrequency)->AsInteger());

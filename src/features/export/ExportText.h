@@ -18,5 +18,6 @@ QString EntryWorkTitle(const TDataSet& data);
 // The current record as one line of the export without contexts. A label row: Word TAB
 // Frequency TAB label TAB Meaning TAB Freq; a plain row: Word TAB Frequency TAB blanks and
 // Number TAB Meaning TAB TAB Freq, with two blanks before a Number below 10 and one from 10 on.
-// Frequency, Freq and a plain row's Number are read as integers (EConvertError otherwise).
+// Frequency, Freq and a plain row's Number are read as whole 64-bit integers (EConvertError
+// otherwise).
 QString ContextlessEntry(const TDataSet& data);

@@ -3,11 +3,12 @@
 #include "features/export/ByteChunks.h"
 #include "features/export/ExportFile.h"
 #include "features/export/ExportText.h"
-#include "features/export/SelectionWalk.h"
 #include "main_window/MainWindow.h"
+#include "main_window/SelectionWalk.h"
 #include "platform/rtl/Cp1251.h"
 
 void TForm1::Button5Click(TObject* Sender) {
+  if (!SelectionToSave(*ADODataSet1)) return;
   SelectionWalk walk(*ADODataSet1);
   TCursorGuard hourglass(crHourGlass);
   const bool fiction = RadioButton1->Checked();

@@ -7,6 +7,9 @@
 #include <string>
 
 #include "main_window/MainWindow.h"
+#include "main_window/Messages.h"
+#include "main_window/ReadFiles.h"
+#include "main_window/SelectionWalk.h"
 #include "platform/rtl/Cp1251.h"
 #include "platform/rtl/FileIo.h"
 #include "platform/rtl/TStringList.h"
@@ -21,17 +24,14 @@ bool IsSeparator(char c) {
   return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
-// Keeps the data-aware controls of a data set still for a scope.
-class ControlsStill {
- public:
-  explicit ControlsStill(TDataSet& dataSet) : dataSet_(dataSet) { dataSet_.DisableControls(); }
-  ~ControlsStill() { dataSet_.EnableControls(); }
-  ControlsStill(const ControlsStill&) = delete;
-  ControlsStill& operator=(const ControlsStill&) = delete;
-
- private:
-  TDataSet& dataSet_;
-};
+// The text without its last line: a headword list without the record count that ends it.
+QByteArray WithoutLastLine(const QByteArray& text) {
+  qsizetype end = text.size();
+  if (end > 0 && text[end - 1] == '\n') --end;
+  if (end > 0 && text[end - 1] == '\r') --end;
+  while (end > 0 && text[end - 1] != '\n' && text[end - 1] != '\r') --end;
+  return text.left(end);
+}
 
 }  // namespace
 
@@ -58,66 +58,38 @@ QByteArray TokenCounts(const QByteArray& text) {
 
 void CountTokens() {
   // Read whole before the count file is touched: a failed read leaves the old counts in place.
-  const QByteArray headwords = ReadFileBytes(kHeadwordFile);
-  WriteFileBytes(kCountFile, TokenCounts(headwords));
-}
-
-QStringList CountListItems(const QStringList& lines, const QString& recordCount) {
-  QStringList items = lines;
-  const QString prefix = recordCount + QStringLiteral(": ");
-  for (qsizetype i = 0; i < items.size(); ++i) {
-    if (!items[i].startsWith(prefix)) continue;
-    bool ok = false;
-    const qlonglong count = items[i].mid(prefix.size()).toLongLong(&ok);
-    if (!ok) continue;
-    if (count > 1)
-      items[i] = prefix + QString::number(count - 1);
-    else
-      items.removeAt(i);
-    break;
-  }
-  return items;
+  const QByteArray list = ReadFileBytes(kHeadwordFile);
+  const ReadFileProtection counted = ProtectFromOutput(kHeadwordFile, kHeadwordListDescription);
+  // The record count that ends the list is no headword.
+  WriteFileBytes(kCountFile, TokenCounts(WithoutLastLine(list)));
 }
 
 // "Сохранить заголовки": the headword of every record of the selection and then the record count
-// to "schet.txt", and the token counts of that file to "result.txt".
+// to "schet.txt", and the token counts of its headwords to "result.txt".
 void TForm1::Button17Click(TObject* Sender) {
-  HeadwordListCount.reset();
-  const int current = ADODataSet1->Active() ? ADODataSet1->RecNo() : -1;
-  const bool atFirst = ADODataSet1->Bof();
-  const bool atLast = ADODataSet1->Eof();
+  if (!SelectionToSave(*ADODataSet1)) return;
+  // Until this count is through, result.txt holds no counts of this selection.
+  HeadwordsCounted = false;
   TStringList headwords;
-  // The walk moves the record, not the display: the data-aware controls are told once, after it.
-  ControlsStill still(*ADODataSet1);
-  ADODataSet1->First();
-  while (!ADODataSet1->Eof()) {
-    headwords.Add(ADODataSet1->Fields(0)->AsString());
-    ADODataSet1->Next();
-  }
-  const QString recordCount = QString::number(ADODataSet1->RecordCount());
-  headwords.Add(recordCount);
-  // The reader stays on the entry the display shows, at the end of the selection it stood at, so
-  // that the navigator offers the same buttons.
-  if (current == 1 && atFirst)
-    ADODataSet1->First();
-  else if (current > 0 && atLast && current == ADODataSet1->RecordCount())
-    ADODataSet1->Last();
-  else if (current > 0)
-    ADODataSet1->SetRecNo(current);
+  SelectionWalk walk(*ADODataSet1);
+  for (walk.First(); !walk.Eof(); walk.Next()) headwords.Add(ADODataSet1->Fields(0)->AsString());
+  walk.Restore();
+  headwords.Add(QString::number(ADODataSet1->RecordCount()));
   WriteFileBytes(kHeadwordFile, ToCp1251(headwords.Text()));
   CountTokens();
-  HeadwordListCount = recordCount;
+  HeadwordsCounted = true;
 }
 
-// "Показать список лексем": the counts that the last "Сохранить заголовки" of this session made,
-// without the line of its record count.
+// "Показать список лексем": the counts that the last "Сохранить заголовки" of this session made;
+// a file from an earlier session may belong to any other selection, so it is not shown.
 void TForm1::Button18Click(TObject* Sender) {
   ListBox3->Items()->Clear();
-  if (HeadwordListCount) {
-    TStringList lines;
-    lines.LoadFromFile(kCountFile);
-    for (const QString& item : CountListItems(lines.ToStringList(), *HeadwordListCount))
-      ListBox3->Items()->Add(item);
+  if (!HeadwordsCounted) {
+    ShowMessage(kCountHeadwordsFirstText);
+    return;
   }
+  TStringList lines;
+  lines.LoadFromFile(kCountFile);
+  for (const QString& item : lines.ToStringList()) ListBox3->Items()->Add(item);
   EnterState(Rows::Button18Click);
 }

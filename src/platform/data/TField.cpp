@@ -14,12 +14,12 @@ QString TField::AsString() const {
   return value.toString();
 }
 
-int TField::AsInteger() const {
+qint64 TField::AsInteger() const {
   const QVariant value = Value();
   if (value.isNull()) return 0;
   if (value.typeId() == QMetaType::LongLong || value.typeId() == QMetaType::Int)
-    return static_cast<int>(value.toLongLong());
-  return StrToInt(AsString());
+    return value.toLongLong();
+  return StrToInt64(AsString());
 }
 
 void TField::SetAsString(const QString& text) {

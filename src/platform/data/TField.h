@@ -21,8 +21,10 @@ class TField {
   // The display text: "" for null, integers without a decimal part, text as stored.
   QString AsString() const;
   QString Text() const { return AsString(); }
-  // Raises EConvertError "'%s' is not a valid integer value" for text that is not a number.
-  int AsInteger() const;
+  // The whole value, never cut to fewer bits: a step that needs a narrower number checks the
+  // range itself. 0 for null; raises EConvertError "'%s' is not a valid integer value" for text
+  // (or a real) that is not a whole number within 64 bits.
+  qint64 AsInteger() const;
 
   // Writes into the edit buffer; the data set must be in edit state.
   void SetAsString(const QString& text);

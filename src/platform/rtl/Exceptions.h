@@ -57,3 +57,10 @@ class EFCreateError : public Exception {
  public:
   EFCreateError(const QString& fullPath, const QString& systemText);
 };
+
+// An output refused because it would replace a file the program reads; the message is the text
+// that the reader is given for that file.
+class EFReadFileProtected : public Exception {
+ public:
+  using Exception::Exception;
+};

@@ -14,5 +14,6 @@ QString ResolveFileName(const QString& fileName);
 QByteArray ReadFileBytes(const QString& fileName);
 
 // Creates or replaces a file with the given bytes, whole or not at all (a temporary file beside it
-// renamed over it); raises EFCreateError when it cannot, leaving an existing file as it was.
+// renamed over it); raises EFCreateError when it cannot, and EFReadFileProtected when the file is
+// one the program reads, leaving an existing file as it was.
 void WriteFileBytes(const QString& fileName, const QByteArray& bytes);

@@ -3,7 +3,9 @@
 #include <QCollator>
 #include <QLocale>
 #include <cstdint>
+#include <limits>
 #include <optional>
+#include <type_traits>
 
 #include "platform/rtl/Exceptions.h"
 
@@ -17,7 +19,11 @@ int HexDigit(QChar c) {
   return -1;
 }
 
-std::optional<int> ParseInteger(const QString& s) {
+// Parses a whole number of type Int; hexadecimal ones may use every bit of it, so the largest
+// one reads as -1.
+template <typename Int>
+std::optional<Int> ParseInteger(const QString& s) {
+  using Bits = std::make_unsigned_t<Int>;
   qsizetype i = 0;
   const qsizetype n = s.size();
   while (i < n && s[i] == u' ') ++i;
@@ -35,19 +41,22 @@ std::optional<int> ParseInteger(const QString& s) {
     i += 2;
   }
   if (i == n) return std::nullopt;
-  std::uint64_t value = 0;
-  // Decimal magnitudes go up to 2^31 (for the minimum); hexadecimal ones fill 32 bits.
-  const std::uint64_t limit = hex ? 0xFFFFFFFFull : (negative ? 0x80000000ull : 0x7FFFFFFFull);
+  constexpr auto kMax = static_cast<Bits>(std::numeric_limits<Int>::max());
+  const Bits limit = hex ? std::numeric_limits<Bits>::max() : (negative ? kMax + 1 : kMax);
+  const Bits base = hex ? 16 : 10;
+  Bits value = 0;
   for (; i < n; ++i) {
     const int digit =
         hex ? HexDigit(s[i]) : (s[i] >= u'0' && s[i] <= u'9' ? s[i].unicode() - '0' : -1);
     if (digit < 0) return std::nullopt;
-    value = value * (hex ? 16 : 10) + static_cast<std::uint64_t>(digit);
-    if (value > limit) return std::nullopt;
+    if (value > (limit - static_cast<Bits>(digit)) / base) return std::nullopt;
+    value = value * base + static_cast<Bits>(digit);
   }
-  auto bits = static_cast<std::uint32_t>(value);
-  if (negative) bits = 0u - bits;
-  return static_cast<std::int32_t>(bits);
+  return static_cast<Int>(negative ? Bits{0} - value : value);
+}
+
+QString NotAnInteger(const QString& text) {
+  return QStringLiteral("'%1' is not a valid integer value").arg(text);
 }
 
 QCollator MakeCollator(Qt::CaseSensitivity sensitivity) {
@@ -59,8 +68,13 @@ QCollator MakeCollator(Qt::CaseSensitivity sensitivity) {
 }  // namespace
 
 int StrToInt(const QString& text) {
-  if (const auto value = ParseInteger(text)) return *value;
-  throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+  if (const auto value = ParseInteger<std::int32_t>(text)) return *value;
+  throw EConvertError(NotAnInteger(text));
+}
+
+qint64 StrToInt64(const QString& text) {
+  if (const auto value = ParseInteger<qint64>(text)) return *value;
+  throw EConvertError(NotAnInteger(text));
 }
 
 QString IntToStr(int value) {

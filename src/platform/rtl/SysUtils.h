@@ -9,6 +9,10 @@
 // Raises EConvertError "'%s' is not a valid integer value" otherwise.
 int StrToInt(const QString& text);
 
+// The same for a signed 64-bit integer: decimal values must fit it, hexadecimal ones may use all
+// 64 bits.
+qint64 StrToInt64(const QString& text);
+
 QString IntToStr(int value);
 
 // Case-insensitive comparison in Russian alphabetical order (negative, zero, positive).

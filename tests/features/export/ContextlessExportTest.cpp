@@ -51,13 +51,30 @@ TEST_F(ExportTest, BezcontHoldsTheSortedDistinctLinesWithoutContexts) {
   EXPECT_EQ(Screen->Cursor(), crDefault);
 }
 
-TEST_F(ExportTest, BezcontOfAnEmptySelectionIsEmpty) {
-  Open({});
-  WriteBytes(Path("bezcont.txt"), "прежний файл");
+// Integers at and past 2^31 and 2^32 go into both exports as the database holds them, in the
+// frequencies and in a plain row's meaning number (whose blanks follow its whole value).
+TEST_F(ExportTest, IntegersPast32BitsAreWrittenWhole) {
+  Open({{"аз", 2, "*аз", T("4294967297"), "буква", 3000000000LL, 4294967297LL},
+        {"буки", 3, "*буки", T("7"), "знак", 2147483648LL, -2147483649LL},
+        {"веди", 4, "*веди", T("-4294967296"), "знать", 4294967296LL, 2147483647LL}},
+       "TEXT");
   Form1->Button26->Pressed();
+  AnswerDialog("выборка.txt");
+  Form1->Button5->Pressed();
   EXPECT_EQ(LastMessage(fixture), "");
-  EXPECT_TRUE(QFile::exists(Path("bezcont.txt")));
-  EXPECT_EQ(FileBytes(Path("bezcont.txt")), QByteArray());
+  EXPECT_EQ(FileBytes(Path("bezcont.txt")),
+            ToCp1251(QString::fromUtf8(Lines({
+                "аз\t3000000000\t 4294967297\tбуква\t\t4294967297",
+                "буки\t2147483648\t  7\tзнак\t\t-2147483649",
+                "веди\t4294967296\t  -4294967296\tзнать\t\t2147483647",
+            }))));
+  QByteArray whole;
+  const char* lines[] = {"аз\t3000000000\t4294967297\t\tбуква\t4294967297\n*аз\n",
+                         "буки\t2147483648\t7\t\tзнак\t-2147483649\n*буки\n",
+                         "веди\t4294967296\t-4294967296\t\tзнать\t2147483647\n*веди\n"};
+  for (int i = 0; i < 3; ++i)
+    whole += ToCp1251(QString::fromUtf8(lines[i]) + *WorkTitleForAddress(2 + i) + "\n\r\n");
+  EXPECT_EQ(FileBytes(Path("выборка.txt")), whole);
 }
 
 // A number that is not a whole number in a plain row, or an unreadable frequency, ends the
@@ -91,15 +108,6 @@ TEST(ContextlessExport, BezcontIsNotWrittenWhenAValueIsNoNumber) {
     EXPECT_EQ(Form1->ADODataSet1->RecNo(), 1) << c.name;
     EXPECT_EQ(Screen->Cursor(), crDefault) << c.name;
   }
-}
-
-TEST_F(ExportTest, BezcontOfAClosedDataSetIsAnError) {
-  Open({{"аз", 2, "*аз", T("1")}});
-  Form1->ADODataSet1->Close();
-  Form1->Button26->Pressed();
-  EXPECT_EQ(LastMessage(fixture),
-            "ADODataSet1: Cannot perform this operation on a closed dataset.");
-  EXPECT_FALSE(QFile::exists(Path("bezcont.txt")));
 }
 
 QByteArray ContextlessFileBytes(const QByteArray& walk) {

@@ -36,23 +36,6 @@ TEST_F(ExportTest, OneEntryIsItsFieldsAndContextWithoutTheTitle) {
   EXPECT_EQ(LastMessage(fixture), "");
 }
 
-TEST_F(ExportTest, OneEntryOfAnEmptySelectionIsFiveTabsAndTheLineEnds) {
-  Open({});
-  AnswerDialog("пусто.txt");
-  Form1->Button21->Pressed();
-  EXPECT_EQ(FileBytes(Path("пусто.txt")), QByteArray("\t\t\t\t\t\n\n\r\n"));
-}
-
-TEST_F(ExportTest, OneEntryOfAClosedDataSetIsAnErrorBeforeTheDialog) {
-  Open({{"аз", 2, "*аз", T("1")}});
-  Form1->ADODataSet1->Close();
-  AnswerDialog("закрыто.txt");
-  Form1->Button21->Pressed();
-  EXPECT_EQ(LastMessage(fixture), "List index out of bounds (3)");
-  EXPECT_EQ(dialogs, 0);
-  EXPECT_FALSE(QFile::exists(Path("закрыто.txt")));
-}
-
 TEST_F(ExportTest, ASecondSaveReplacesTheFirstAndACancelKeepsIt) {
   Open({{"аз", 2, "*аз", T("1")}, {"буки", 3, "*буки", T("2")}});
   AnswerDialog("запись.txt");

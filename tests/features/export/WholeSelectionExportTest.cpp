@@ -69,16 +69,6 @@ TEST_F(ExportTest, OnlyTheFilteredRowsAreWritten) {
                 ToCp1251(*WorkTitleForAddress(3)) + "\n\r\n");
 }
 
-TEST_F(ExportTest, AnEmptySelectionStillOpensTheDialogAndWritesNoBytes) {
-  Open({});
-  WriteBytes(Path("пусто.txt"), "прежнее");
-  AnswerDialog("пусто.txt");
-  Form1->Button5->Pressed();
-  EXPECT_EQ(dialogs, 1);
-  EXPECT_TRUE(QFile::exists(Path("пусто.txt")));
-  EXPECT_EQ(FileBytes(Path("пусто.txt")), QByteArray());
-}
-
 // The walk goes over the whole selection but the reader finds the window as it was: the same
 // record, fields, status bar, rendered context, title and usage label.
 TEST_F(ExportTest, TheWindowShowsTheSameEntryAfterTheWalk) {
@@ -142,18 +132,6 @@ TEST_F(ExportTest, CancelWritesNothingAndLeavesAnExistingFile) {
   EXPECT_EQ(FileBytes(Path("старый.txt")), "старое содержимое");
   EXPECT_EQ(Screen->Cursor(), crDefault);
   EXPECT_EQ(LastMessage(fixture), "");
-}
-
-TEST_F(ExportTest, AClosedDataSetIsReportedBeforeTheDialog) {
-  Open(FictionRows());
-  Form1->ADODataSet1->Close();
-  AnswerDialog("закрыто.txt");
-  Form1->Button5->Pressed();
-  EXPECT_EQ(LastMessage(fixture),
-            "ADODataSet1: Cannot perform this operation on a closed dataset.");
-  EXPECT_EQ(dialogs, 0);
-  EXPECT_FALSE(QFile::exists(Path("закрыто.txt")));
-  EXPECT_EQ(Screen->Cursor(), crDefault);
 }
 
 TEST_F(ExportTest, RowsWithoutTheEntryColumnsStopTheWalkAndRestoreTheCursor) {

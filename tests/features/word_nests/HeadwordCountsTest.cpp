@@ -6,6 +6,7 @@
 
 #include "NestSteps.h"
 #include "features/word_nests/HeadwordCounts.h"
+#include "main_window/Messages.h"
 #include "platform/rtl/Exceptions.h"
 
 namespace {
@@ -59,7 +60,7 @@ TEST_F(HeadwordCountsTest, ANestsHeadwordsAndTheirCounts) {
   EXPECT_TRUE(fixture.script.Messages.empty());
   const QByteArray a = ToCp1251(first), b = ToCp1251(second);
   EXPECT_EQ(FileBytes("schet.txt"), a + "\r\n" + a + "\r\n" + b + "\r\n3\r\n");
-  EXPECT_EQ(FileBytes("result.txt"), "3: 1\r\n" + a + ": 2\r\n" + b + ": 1\r\n");
+  EXPECT_EQ(FileBytes("result.txt"), a + ": 2\r\n" + b + ": 1\r\n");
   // The walk leaves the reader on the entry the display shows.
   EXPECT_EQ(Form1->ADODataSet1->RecNo(), 2);
   EXPECT_EQ(Form1->DBEdit2->Text(), "3");
@@ -72,7 +73,7 @@ TEST_F(HeadwordCountsTest, ANestsHeadwordsAndTheirCounts) {
   EXPECT_TRUE(Form1->ListBox3->Visible());
 
   Save();  // a second click writes the same files
-  EXPECT_EQ(FileBytes("result.txt"), "3: 1\r\n" + a + ": 2\r\n" + b + ": 1\r\n");
+  EXPECT_EQ(FileBytes("result.txt"), a + ": 2\r\n" + b + ": 1\r\n");
 }
 
 // After the walk the navigator offers the buttons it offered before: none towards the start on
@@ -95,38 +96,42 @@ TEST_F(HeadwordCountsTest, TheNavigatorKeepsItsEndsAfterTheWalk) {
   EXPECT_EQ(Panel(0), " Запись: 3");
 }
 
-TEST_F(HeadwordCountsTest, AnEmptySelectionCountsOnlyItsZero) {
-  Open({{"АЯ", 2, "*ая", 1}});
+// With no entry in the selection, or no selection before a letter is chosen, nothing is written:
+// the earlier lists stay, and so do the counts that "Показать список лексем" shows.
+TEST_F(HeadwordCountsTest, NothingToCountWritesNothingAndSaysWhy) {
+  Open({{"АЯ", 2, "*ая", 1}, {first, 2, "*раз", 1}});
+  Save();
+  const QByteArray list = FileBytes("schet.txt");
+  const QByteArray counts = FileBytes("result.txt");
   ClickHead(nest);
+  Form1->ADODataSet1->SetFilter("Word = 'нет такого'");
   ASSERT_EQ(Form1->ADODataSet1->RecordCount(), 0);
   Save();
-  EXPECT_TRUE(fixture.script.Messages.empty());
-  EXPECT_EQ(FileBytes("schet.txt"), "0\r\n");
-  EXPECT_EQ(FileBytes("result.txt"), "0: 1\r\n");
+  fixture.ClickGenre(3);
+  ASSERT_FALSE(Form1->ADODataSet1->Active());
+  Save();
+  EXPECT_EQ(MessageTexts(), (std::vector<QString>{kNothingToSaveText, kChooseLetterFirstText}));
+  EXPECT_EQ(FileBytes("schet.txt"), list);
+  EXPECT_EQ(FileBytes("result.txt"), counts);
   Show();
-  EXPECT_EQ(CountList(), QStringList());
-  EXPECT_TRUE(Form1->ListBox3->Visible());
+  EXPECT_EQ(CountList(), (QStringList{"АЯ: 1", first + ": 1"}));
 }
 
-TEST_F(HeadwordCountsTest, TheCountsLineIsDroppedWhereverItSorts) {
+// The record count that ends schet.txt is no headword: result.txt and the list hold the
+// headwords' own tokens only, wherever a digit or a hyphen sorts them.
+TEST_F(HeadwordCountsTest, OnlyHeadwordsAreCounted) {
   const struct {
     const char* what;
     std::vector<Entry> rows;  // the whole selection, unfiltered
     QByteArray result;
-    QStringList shown;
   } cases[] = {
-      {"a headword equal to the count keeps its own occurrence",
+      {"a headword equal to the record count",
        {{"3", 2, "*три", 1}, {"ДОМ", 2, "*дом", 1}, {"ДОМ", 3, "*дом", 1}},
-       "3: 2\r\n" + Cp("ДОМ") + ": 2\r\n",
-       {"3: 1", "ДОМ: 2"}},
-      {"a hyphen sorts before the count",
-       {{"-ТО", 2, "*то", 1}, {"ДОМ", 2, "*дом", 1}},
-       "-" + Cp("ТО") + ": 1\r\n2: 1\r\n" + Cp("ДОМ") + ": 1\r\n",
-       {"-ТО: 1", "ДОМ: 1"}},
-      {"a smaller number sorts before the count",
+       "3: 1\r\n" + Cp("ДОМ") + ": 2\r\n"},
+      {"a hyphen", {{"-ТО", 2, "*то", 1}, {"ДОМ", 2, "*дом", 1}}, "-" + Cp("ТО: 1\r\nДОМ: 1\r\n")},
+      {"a smaller number",
        {{"10", 2, "*десять", 1}, {"Я", 2, "*я", 1}},
-       "10: 1\r\n2: 1\r\n" + Cp("Я") + ": 1\r\n",
-       {"10: 1", "Я: 1"}},
+       "10: 1\r\n" + Cp("Я: 1\r\n")},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -135,9 +140,10 @@ TEST_F(HeadwordCountsTest, TheCountsLineIsDroppedWhereverItSorts) {
     OpenNestView(own);
     Save();
     EXPECT_TRUE(own.script.Messages.empty());
+    EXPECT_EQ(FileBytes("schet.txt").right(3), QByteArray::number(c.rows.size()) + "\r\n");
     EXPECT_EQ(FileBytes("result.txt"), c.result);
     Show();
-    EXPECT_EQ(CountList(), c.shown);
+    EXPECT_EQ(CountList(), FromCp1251(c.result).split("\r\n", Qt::SkipEmptyParts));
   }
 }
 
@@ -165,26 +171,50 @@ TEST_F(HeadwordCountsTest, AResultThatCannotBeWrittenIsReportedAndNothingOldIsSh
       << MessageTexts()[0].toStdString();
   Show();  // the counts of the earlier click are not shown as the new ones
   EXPECT_EQ(CountList(), QStringList());
-  EXPECT_EQ(fixture.script.Messages.size(), 1u);
+  EXPECT_EQ(MessageTexts().back(), kCountHeadwordsFirstText);
 }
 
-TEST_F(HeadwordCountsTest, CountsFromBeforeThisSessionAreNotShownAsNew) {
-  Open({{"АЯ", 2, "*ая", 1}});
-  QFile old("result.txt");
-  ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-  old.write("1: 1\r\nOLD: 4\r\n");
-  old.close();
-  Show();
-  EXPECT_EQ(CountList(), QStringList());
-  EXPECT_TRUE(fixture.script.Messages.empty());
-
+// After a restart, result.txt from the earlier run may belong to any selection: the list asks
+// for a count first; the count made then is shown. A count file gone since is the file error.
+TEST_F(HeadwordCountsTest, AfterARestartTheCountsAreMadeAgainBeforeTheyAreShown) {
+  Open({{"АЯ", 2, "*ая", 1}, {first, 2, "*раз", 1}});
   Save();
-  QFile::remove("result.txt");  // gone between the count and the list
-  Form1->ListBox3->Items()->Add("прежний");
+  const QByteArray earlier = FileBytes("result.txt");
+  fixture.Restart();
+  fixture.Activate();
+  fixture.ClickFreeArea();
+  Form1->RadioGroup2->SetItemIndex(2);
+  Form1->Button23->Pressed();
   Show();
-  ASSERT_EQ(fixture.script.Messages.size(), 1u);
-  EXPECT_TRUE(MessageTexts()[0].startsWith("Cannot open file \""));
+  EXPECT_EQ(MessageTexts(), std::vector<QString>{kCountHeadwordsFirstText});
   EXPECT_EQ(CountList(), QStringList());
+  EXPECT_FALSE(Form1->ListBox3->Visible());
+  EXPECT_EQ(FileBytes("result.txt"), earlier);
+
+  ClickHead(nest);
+  Save();
+  Show();
+  EXPECT_EQ(CountList(), QStringList{first + ": 1"});
+  EXPECT_TRUE(Form1->ListBox3->Visible());
+
+  QFile::remove("result.txt");  // gone between the count and the list
+  Show();
+  ASSERT_EQ(fixture.script.Messages.size(), 2u);
+  EXPECT_TRUE(MessageTexts()[1].startsWith("Cannot open file \""));
+  EXPECT_EQ(CountList(), QStringList());
+}
+
+// The count file is never written onto the headword list it is counted from.
+TEST_F(HeadwordCountsTest, ACountFileThatIsTheListByALinkIsRefused) {
+  Open({{"АЯ", 2, "*ая", 1}});
+  ASSERT_TRUE(QFile::link("schet.txt", "result.txt"));
+  Save();
+  const QString result = QDir::toNativeSeparators(QDir::current().filePath("result.txt"));
+  EXPECT_EQ(MessageTexts(),
+            std::vector<QString>{kOutputOntoReadFileText.arg(result, kHeadwordListDescription)});
+  EXPECT_EQ(FileBytes("schet.txt"), Cp("АЯ\r\n1\r\n"));
+  Show();
+  EXPECT_EQ(MessageTexts().back(), kCountHeadwordsFirstText);
 }
 
 TEST_F(HeadwordCountsTest, AnUnreadableHeadwordListLeavesTheCountsAsTheyWere) {

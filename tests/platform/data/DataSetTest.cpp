@@ -49,6 +49,49 @@ TEST(DataSet, FieldsReadTheCurrentRecord) {
   EXPECT_EQ(address->AsString(), QString()) << "no current record once closed";
 }
 
+// Integers are read whole, at and past 2^31 and 2^32, from integer columns, from text and from
+// reals; only what has no 64-bit reading is refused, never cut.
+TEST(DataSet, IntegerFieldsAreReadWhole) {
+  struct Case {
+    const char* stored;  // an SQL literal in the Frequency (INTEGER) or Number (TEXT) column
+    const char* column;
+    qint64 value;
+    const char* refusedText;  // the text the conversion error names, when refused
+  };
+  const Case cases[] = {
+      {"2147483647", "Frequency", 2147483647LL, nullptr},
+      {"2147483648", "Frequency", 2147483648LL, nullptr},
+      {"3000000000", "Frequency", 3000000000LL, nullptr},
+      {"4294967297", "Frequency", 4294967297LL, nullptr},
+      {"-2147483649", "Frequency", -2147483649LL, nullptr},
+      {"9223372036854775807", "Frequency", 9223372036854775807LL, nullptr},
+      {"3000000000.0", "Frequency", 3000000000LL, nullptr},
+      {"'4294967297'", "Number", 4294967297LL, nullptr},
+      {"'-4294967296'", "Number", -4294967296LL, nullptr},
+      {"'9223372036854775808'", "Number", 0, "9223372036854775808"},
+      {"2.5", "Frequency", 0, "2.5"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    DataFixture f;
+    f.db.Exec(QStringLiteral("UPDATE one SET %1 = %2").arg(c.column, c.stored));
+    f.OpenQuery(QStringLiteral("SELECT * FROM one"));
+    TField* field = f.dataSet.FieldByName(QString::fromLatin1(c.column));
+    if (!c.refusedText) {
+      EXPECT_EQ(field->AsInteger(), c.value);
+      EXPECT_EQ(field->AsString(), QString::number(c.value));
+      continue;
+    }
+    try {
+      field->AsInteger();
+      ADD_FAILURE() << "accepted";
+    } catch (const EConvertError& e) {
+      EXPECT_EQ(e.Message(), QStringLiteral("'%1' is not a valid integer value")
+                                 .arg(QString::fromLatin1(c.refusedText)));
+    }
+  }
+}
+
 TEST(DataSet, ParametersCarryTheUsersTextAsAPattern) {
   DataFixture f;
   f.dataSet.SetCommandText(QStringLiteral("SELECT * FROM three WHERE Word Like ? ORDER BY Word"));

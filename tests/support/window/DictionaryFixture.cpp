@@ -25,11 +25,7 @@ DictionaryFixture::DictionaryFixture() : previousDir_(QDir::currentPath()) {
 }
 
 DictionaryFixture::~DictionaryFixture() {
-  for (TForm** form : {reinterpret_cast<TForm**>(&Form4), reinterpret_cast<TForm**>(&Form3),
-                       reinterpret_cast<TForm**>(&Form2), reinterpret_cast<TForm**>(&Form1)}) {
-    delete *form;
-    *form = nullptr;
-  }
+  DestroyWindows();
   sqlite3_close(db_);
   QDir::setCurrent(previousDir_);
 }
@@ -70,11 +66,24 @@ void DictionaryFixture::AddTable(const QString& name, const std::vector<Entry>& 
     bindText(3, row.context);
     bindVariant(4, row.number);
     bindText(5, row.meaning);
-    sqlite3_bind_int(s, 6, row.frequency);
-    sqlite3_bind_int(s, 7, row.freq);
+    sqlite3_bind_int64(s, 6, row.frequency);
+    sqlite3_bind_int64(s, 7, row.freq);
     if (sqlite3_step(s) != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(db_));
     sqlite3_finalize(s);
   }
+}
+
+void DictionaryFixture::DestroyWindows() {
+  for (TForm** form : {reinterpret_cast<TForm**>(&Form4), reinterpret_cast<TForm**>(&Form3),
+                       reinterpret_cast<TForm**>(&Form2), reinterpret_cast<TForm**>(&Form1)}) {
+    delete *form;
+    *form = nullptr;
+  }
+}
+
+TForm1* DictionaryFixture::Restart() {
+  DestroyWindows();
+  return CreateWindows();
 }
 
 TForm1* DictionaryFixture::CreateWindows() {

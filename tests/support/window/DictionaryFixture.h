@@ -10,8 +10,8 @@
 #include <memory>
 #include <vector>
 
-#include "support/QtPrinters.h"
 #include "platform/vcl/ModalSeam.h"
+#include "support/QtPrinters.h"
 
 class TForm1;
 struct sqlite3;
@@ -22,8 +22,8 @@ struct Entry {
   QString context;
   QVariant number;  // an int, a text or null
   QString meaning = QStringLiteral("значение");
-  int frequency = 3;
-  int freq = 1;
+  qint64 frequency = 3;
+  qint64 freq = 1;
 };
 
 // One run of equally coloured text in a rich-text view.
@@ -47,6 +47,8 @@ class DictionaryFixture {
 
   // Builds Form1..Form4 as the program does; the main window is not shown.
   TForm1* CreateWindows();
+  // Destroys the windows and builds them again on the same folder, as a new run of the program.
+  TForm1* Restart();
   // The first activation of the main window (the start-up load).
   void Activate();
   // The reader's actions.
@@ -59,6 +61,8 @@ class DictionaryFixture {
   TModalScript script;
 
  private:
+  void DestroyWindows();
+
   QTemporaryDir dir_;
   QString previousDir_;
   sqlite3* db_ = nullptr;

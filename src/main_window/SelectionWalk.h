@@ -1,6 +1,6 @@
 // A walk over every record of the current selection that leaves the window as it found it: the
 // data-aware controls and the record-position step do not follow the walk, and when it ends the
-// record that was current before is current again.
+// record that was current before is current again. The exports and the headword list share it.
 #pragma once
 
 #include "platform/data/TDataSet.h"
@@ -32,3 +32,8 @@ class SelectionWalk {
   TDataSetNotifyEvent afterScroll_;
   bool restored_ = false;
 };
+
+// Whether the selection holds an entry to save. Otherwise tells the reader why not in a message:
+// no selection is open until a letter is chosen, or the selection is empty; the caller then
+// writes nothing, so an earlier file stays as it was.
+bool SelectionToSave(const TDataSet& data);
