@@ -1,15 +1,6 @@
 # tavrine_layer(NAME DIR [DEPS ...]): a static library of every .cpp under DIR (not recursive).
 # Sources are globbed so that adding a file to a layer needs no edit of a build file.
 function(tavrine_layer name dir)
-  file(GLOB _srcs CONFIGURE_DEPENDS "${dir}/*.cpp" "${dir}/*.h" "${dir}/*.qrc")
-  list(FILTER _srcs INCLUDE REGEX "\\.cpp$")
-  if(NOT _srcs)
-    # A layer not yet written: an interface library, so that its dependents still configure.
-    add_library(${name} INTERFACE)
-    target_include_directories(${name} INTERFACE "${PROJECT_SOURCE_DIR}/src")
-    target_link_libraries(${name} INTERFACE ${ARGN})
-    return()
-  endif()
   file(GLOB _all CONFIGURE_DEPENDS "${dir}/*.cpp" "${dir}/*.h" "${dir}/*.qrc")
   add_library(${name} STATIC ${_all})
   target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
@@ -20,9 +11,6 @@ endfunction()
 # are programs of their own), run headless with Qt's offscreen platform.
 function(tavrine_test name dir)
   file(GLOB _srcs CONFIGURE_DEPENDS "${dir}/*.cpp" "${dir}/*.h" "${dir}/*.qrc")
-  if(NOT _srcs)
-    return()
-  endif()
   add_executable(${name} ${_srcs})
   target_link_libraries(${name} PRIVATE tavrine_test_support ${ARGN} tavrine_warnings)
   gtest_discover_tests(${name}

@@ -75,12 +75,7 @@ bool TForm1::LeaveEntry(const StateRow& row) {
     } catch (const Exception& e) {
       // The reader's new choice is not followed: the genre and letter go back to the entry on
       // view, beside the edit that is still to be saved.
-      const std::pair<TRadioButton*, Genre> genres[] = {
-          {RadioButton1, Genre::Fiction},        {RadioButton2, Genre::Letters},
-          {RadioButton3, Genre::TravelSketches}, {RadioButton4, Genre::Articles},
-          {RadioButton5, Genre::Notebooks},
-      };
-      for (const auto& [button, genre] : genres)
+      for (const auto& [button, genre] : GenreButtons())
         if (genre == genreOnView_) button->SetChecked(true);
       ListBox1->SetItemIndex(letterOnView_);
       Application->ShowException(e);

@@ -108,11 +108,16 @@ std::vector<TControl*> TForm1::DataControls() const {
   return {DBEdit1, DBEdit2, DBEdit3, DBEdit4, DBEdit5, DBEdit6, DBMemo1, DBNavigator1};
 }
 
+std::array<std::pair<TRadioButton*, Genre>, 5> TForm1::GenreButtons() const {
+  return {{{RadioButton1, Genre::Fiction},
+           {RadioButton2, Genre::Letters},
+           {RadioButton3, Genre::TravelSketches},
+           {RadioButton4, Genre::Articles},
+           {RadioButton5, Genre::Notebooks}}};
+}
+
 Genre TForm1::CheckedGenre() const {
-  if (RadioButton1->Checked()) return Genre::Fiction;
-  if (RadioButton2->Checked()) return Genre::Letters;
-  if (RadioButton3->Checked()) return Genre::TravelSketches;
-  if (RadioButton4->Checked()) return Genre::Articles;
-  if (RadioButton5->Checked()) return Genre::Notebooks;
+  for (const auto& [button, genre] : GenreButtons())
+    if (button->Checked()) return genre;
   return Genre::Fiction;  // the window always has one genre checked
 }

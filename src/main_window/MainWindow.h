@@ -8,6 +8,7 @@
 
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -219,8 +220,10 @@ class TForm1 : public TForm {
   void WorkTitleByAddress();
   void RenderContextFull(bool QuoteInBlack);
 
-  // The genre whose button is checked (exactly one is): the one place the buttons are read.
+  // The genre whose button is checked (exactly one is), read through the one table of the genre
+  // buttons.
   Genre CheckedGenre() const;
+  std::array<std::pair<TRadioButton*, Genre>, 5> GenreButtons() const;
 
  private:
   // "Расширить" and the returns, shared by the letter browse and the search result.

@@ -12,6 +12,7 @@
 #include <QTextLayout>
 
 #include "SampleGenerator.h"
+#include "ScreenChecks.h"
 #include "dialogs/FindDialog.h"
 #include "dialogs/ReferenceWindow.h"
 #include "dialogs/RichTextWindow.h"
@@ -128,9 +129,14 @@ TEST_P(ExpandedViewTest, PrecedingContextAboveTheContextViewAndFollowingBelow) {
   Form1->FreeAreaClicked();
   Form1->ListBox1->SetItemIndex(kLetterG);
   Form1->ListBox1->UserSelected();
+  const QString word = Form1->DBEdit1->Text();
   Form1->Button4->Pressed();
   ASSERT_TRUE(script.Messages.empty());
   QApplication::processEvents();
+  // The fields, the mark, the title and the status bar still show the entry expanded.
+  EXPECT_EQ(Form1->DBEdit1->Text(), word);
+  EXPECT_EQ(Form1->StatusBar1->Panels()[0].Text(), " Запись: 1");
+  EXPECT_EQ(EntryFaults(), QStringList());
 
   auto* memo = static_cast<QPlainTextEdit*>(Form1->Memo1->Widget());
   QTextDocument* document = memo->document();

@@ -7,8 +7,11 @@
 #include <QListWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QToolButton>
 
+#include "DictionaryFixture.h"
 #include "SampleGenerator.h"
 #include "dialogs/FindDialog.h"
 #include "dialogs/ReferenceWindow.h"
@@ -96,6 +99,31 @@ TEST_F(SampleWindowTest, LetterClickShowsItsFirstEntryWithTheHeadwordInRed) {
   Click(buttons[nbNext], buttons[nbNext]->rect().center());
   EXPECT_EQ(Form1->StatusBar1->Panels()[0].Text(), " Запись: 2");
   EXPECT_GT(RedPixels(Form1->Widget()->grab().toImage(), context), 20);
+}
+
+// A verse keeps its lines: the line break stored after the headword's line ends that line in the
+// context view, and the red run ends with it.
+TEST_F(SampleWindowTest, AVerseIsShownLineByLine) {
+  Click(Form1->ClientArea(), QPoint(700, 470));
+  Form1->ListBox1->SetItemIndex(13);  // О
+  Form1->ListBox1->UserSelected();
+  Form1->RadioGroup1->SetItemIndex(1);
+  script.OnShowModal = [](TForm&) {
+    Form2->Edit1->SetText(QStringLiteral("отзовётся"));
+    return mrOk;
+  };
+  Form1->Button2->Pressed();
+  ASSERT_TRUE(script.Messages.empty());
+  ASSERT_TRUE(Form1->ADODataSet1->FieldByName("Context")->AsString().contains(u'\n'));
+
+  QTextDocument* view = Form1->RichEdit1->Document();
+  ASSERT_GE(view->blockCount(), 2);
+  EXPECT_EQ(view->begin().text(), QStringLiteral("Эхо дальнее отзовётся,"));
+  EXPECT_TRUE(view->begin().next().text().startsWith(QStringLiteral("Ель ")));
+  const auto runs = ColourRuns(Form1->RichEdit1);
+  ASSERT_GE(runs.size(), 3u);
+  EXPECT_EQ(runs[1], (ColourRun{"отзовётся", kRed}));
+  EXPECT_TRUE(runs[2].text.startsWith(",\nЕль ")) << runs[2].text.toStdString();
 }
 
 }  // namespace

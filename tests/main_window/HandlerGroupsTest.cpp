@@ -210,9 +210,13 @@ TEST_P(HandlerGroupsTest, TheHandlerAppliesItsRow) {
   EXPECT_EQ(MessageFaults(fixture.script.Messages), QStringList()) << c.name;
   // Every group shown at once is no state a reader meets (the prompt's "Сброс" beside the nest
   // view's): the captions are checked from the other start.
-  if (!startShown) EXPECT_EQ(CaptionFaults(), QStringList()) << c.name;
+  if (!startShown) {
+    EXPECT_EQ(CaptionFaults(), QStringList()) << c.name;
+  }
   // Whatever the groups, the entry itself holds together (but for the title the reader typed).
-  if (c.row != &Rows::Edit1Click) EXPECT_EQ(EntryFaults(), QStringList()) << c.name;
+  if (c.row != &Rows::Edit1Click) {
+    EXPECT_EQ(EntryFaults(), QStringList()) << c.name;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, HandlerGroupsTest,
@@ -233,8 +237,9 @@ TEST(StateTable, EveryRowIsCoveredAndLeavingRowsLeaveTheEntry) {
     const bool leaves = row->Of(Group::ExpandedView) == Change::Hide;
     const bool staysOnEntry =
         row == &Rows::Button1Click || row == &Rows::Button15Click || row == &Rows::Button16Click;
-    if (leaves && !staysOnEntry)
+    if (leaves && !staysOnEntry) {
       EXPECT_EQ(row->Of(Group::WorkText), Change::Hide) << row->Handler();
+    }
   }
 }
 

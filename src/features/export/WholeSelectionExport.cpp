@@ -11,7 +11,7 @@ void TForm1::Button5Click(TObject* Sender) {
   if (!SelectionToSave(*ADODataSet1)) return;
   SelectionWalk walk(*ADODataSet1);
   TCursorGuard hourglass(crHourGlass);
-  const bool fiction = RadioButton1->Checked();
+  const bool fiction = CheckedGenre() == Genre::Fiction;
   // Held as the file's bytes from the start: the file is the largest thing the export holds.
   ByteChunks file;
   for (walk.First(); !walk.Eof(); walk.Next()) {

@@ -66,10 +66,6 @@ QString TADOConnection::Parameter(const QString& key) const {
   return {};
 }
 
-void TADOConnection::SetConnected(bool connected) {
-  connected ? Open() : Close();
-}
-
 void TADOConnection::Open() {
   if (Connected()) return;
   const QString source = Parameter(QStringLiteral("Data Source"));

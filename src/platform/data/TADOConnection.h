@@ -26,7 +26,6 @@ class TADOConnection {
   QString Parameter(const QString& key) const;
 
   bool Connected() const { return store_ != nullptr; }
-  void SetConnected(bool connected);
   void Open();
   void Close();
 

@@ -46,7 +46,6 @@ class TDataSet {
   // Discards a pending edit; keeps Filter and Filtered. Raises nothing.
   void Close();
   bool Active() const { return state_ != dsInactive; }
-  void SetActive(bool active) { active ? Open() : Close(); }
   TDataSetState State() const { return state_; }
 
   void First();

@@ -13,7 +13,6 @@ class TField {
       : dataSet_(dataSet), index_(index), name_(name) {}
 
   const QString& FieldName() const { return name_; }
-  int Index() const { return index_; }
   TDataSet* DataSet() const { return dataSet_; }
 
   QVariant Value() const;

@@ -86,7 +86,3 @@ int AnsiCompareText(const QString& a, const QString& b) {
   return collator.compare(a, b);
 }
 
-int AnsiCompareStr(const QString& a, const QString& b) {
-  static const QCollator collator = MakeCollator(Qt::CaseSensitive);
-  return collator.compare(a, b);
-}

@@ -18,5 +18,3 @@ QString IntToStr(int value);
 // Case-insensitive comparison in Russian alphabetical order (negative, zero, positive).
 int AnsiCompareText(const QString& a, const QString& b);
 
-// Case-sensitive comparison in Russian alphabetical order.
-int AnsiCompareStr(const QString& a, const QString& b);

@@ -20,9 +20,7 @@ class TStringList : public TStrings {
   int Add(const QString& text) override;
   void SetText(const QString& text) override;
 
-  bool Sorted() const { return sorted_; }
   void SetSorted(bool sorted);
-  TDuplicates Duplicates() const { return duplicates_; }
   void SetDuplicates(TDuplicates duplicates) { duplicates_ = duplicates; }
 
   // Binary search of a sorted list: true when an equal line is found; index is its place or the

@@ -1,40 +1,22 @@
-// The progress bar and the timer.
+// The progress bar and the timer, as far as the main window's definition holds them: the window
+// creates both and never uses either.
 #pragma once
 
-#include <QPointer>
-
 #include "platform/vcl/TControl.h"
-
-class QTimer;
 
 class TProgressBar : public TControl {
  public:
   explicit TProgressBar(TComponent* owner);
-  int Min() const;
-  void SetMin(int min);
-  int Max() const;
-  void SetMax(int max);
-  int Position() const;
-  void SetPosition(int position);
 };
 
-// Raises OnTimer every Interval milliseconds while it is enabled and has a handler.
+// A timer that is never started: only its enabled flag is kept.
 class TTimer : public TComponent {
  public:
-  explicit TTimer(TComponent* owner);
-  ~TTimer() override;
+  explicit TTimer(TComponent* owner) : TComponent(owner) {}
 
   bool Enabled() const { return enabled_; }
-  void SetEnabled(bool enabled);
-  int Interval() const { return interval_; }
-  void SetInterval(int milliseconds);
-
-  TNotifyEvent OnTimer;
+  void SetEnabled(bool enabled) { enabled_ = enabled; }
 
  private:
-  void Update();
-
-  QPointer<QTimer> timer_;
   bool enabled_ = true;
-  int interval_ = 1000;
 };

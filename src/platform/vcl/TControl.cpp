@@ -112,14 +112,6 @@ void TControl::SetTabOrder(int order) {
   if (TForm* form = ParentForm()) form->UpdateTabChain();
 }
 
-bool TControl::TabStop() const {
-  return widget_->focusPolicy() & Qt::TabFocus;
-}
-
-void TControl::SetTabStop(bool stop) {
-  widget_->setFocusPolicy(stop ? Qt::StrongFocus : Qt::ClickFocus);
-}
-
 bool TControl::Focused() const {
   return widget_->hasFocus();
 }

@@ -39,9 +39,7 @@ class TControl : public TComponent {
   virtual void SetHeight(int height);
   void SetBounds(int left, int top, int width, int height);
 
-  const QString& Hint() const { return hint_; }
   void SetHint(const QString& hint);
-  bool ShowHint() const { return showHint_; }
   void SetShowHint(bool show);
 
   TFont* Font() { return &font_; }
@@ -51,8 +49,6 @@ class TControl : public TComponent {
   // Keyboard order among the form's controls; a control covered by another keeps its place.
   int TabOrder() const { return tabOrder_; }
   void SetTabOrder(int order);
-  bool TabStop() const;
-  void SetTabStop(bool stop);
 
   bool Focused() const;
   void SetFocus();

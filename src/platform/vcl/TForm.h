@@ -37,7 +37,6 @@ class TForm : public TControl {
   void SetPosition(TPosition position);
   TBorderStyle BorderStyle() const { return borderStyle_; }
   void SetBorderStyle(TBorderStyle style);
-  TBorderIcons BorderIcons() const { return borderIcons_; }
   void SetBorderIcons(TBorderIcons icons);
   TMainMenu* Menu() const { return menu_; }
   void SetMenu(TMainMenu* menu);

@@ -133,13 +133,6 @@ void TRichEdit::Clear() {
   edit->moveCursor(QTextCursor::Start);
 }
 
-QString TRichEdit::SelText() const {
-  ApplyPendingText();
-  QString text = Edit(Widget())->textCursor().selectedText();
-  text.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
-  return text;
-}
-
 void TRichEdit::BeginUpdate() {
   ApplyPendingText();
   if (updateCursor_) return;
@@ -172,31 +165,6 @@ void TRichEdit::SetSelText(const QString& text) {
 int TRichEdit::SelStart() const {
   ApplyPendingText();
   return Edit(Widget())->textCursor().selectionStart();
-}
-
-void TRichEdit::SetSelStart(int position) {
-  ApplyPendingText();
-  auto* edit = Edit(Widget());
-  QTextCursor cursor = edit->textCursor();
-  cursor.setPosition(qBound(0, position, Document()->characterCount() - 1));
-  edit->setTextCursor(cursor);
-}
-
-int TRichEdit::SelLength() const {
-  ApplyPendingText();
-  const QTextCursor cursor = Edit(Widget())->textCursor();
-  return cursor.selectionEnd() - cursor.selectionStart();
-}
-
-void TRichEdit::SetSelLength(int length) {
-  ApplyPendingText();
-  auto* edit = Edit(Widget());
-  QTextCursor cursor = edit->textCursor();
-  const int start = cursor.selectionStart();
-  cursor.setPosition(start);
-  cursor.setPosition(qBound(start, start + length, Document()->characterCount() - 1),
-                     QTextCursor::KeepAnchor);
-  edit->setTextCursor(cursor);
 }
 
 bool TRichEdit::WordWrap() const {

@@ -54,7 +54,6 @@ class TRichEdit : public TControl {
   void Clear();
 
   TTextAttributes* SelAttributes() { return &attributes_; }
-  QString SelText() const;
   // Replaces the selection (or inserts at the caret) with text in SelAttributes; the caret
   // moves after it.
   void SetSelText(const QString& text);
@@ -64,9 +63,6 @@ class TRichEdit : public TControl {
   void BeginUpdate();
   void EndUpdate();
   int SelStart() const;
-  void SetSelStart(int position);
-  int SelLength() const;
-  void SetSelLength(int length);
 
   bool WordWrap() const;
   void SetWordWrap(bool wrap);

@@ -23,7 +23,7 @@ bool TSaveDialog::Execute() {
     fileName_ = *answer;
     return true;
   }
-  QFileDialog dialog(QApplication::activeWindow(), title_);
+  QFileDialog dialog(QApplication::activeWindow());
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setOption(QFileDialog::DontConfirmOverwrite, !overwritePrompt_);

@@ -10,20 +10,14 @@ class TSaveDialog : public TComponent {
   // "Name|*.ext|Name|*.ext" pairs of description and pattern.
   const QString& Filter() const { return filter_; }
   void SetFilter(const QString& filter) { filter_ = filter; }
-  // 1-based index of the chosen filter.
-  int FilterIndex() const { return filterIndex_; }
-  void SetFilterIndex(int index) { filterIndex_ = index; }
   // Appended to a name typed without an extension.
   const QString& DefaultExt() const { return defaultExt_; }
   void SetDefaultExt(const QString& ext) { defaultExt_ = ext; }
-  // The full path chosen last; offered again the next time.
+  // The full path chosen last; offered again the next time, with the filter chosen last.
   const QString& FileName() const { return fileName_; }
-  void SetFileName(const QString& name) { fileName_ = name; }
   // Whether choosing an existing file asks before the dialog accepts it.
   bool OverwritePrompt() const { return overwritePrompt_; }
   void SetOverwritePrompt(bool prompt) { overwritePrompt_ = prompt; }
-  const QString& Title() const { return title_; }
-  void SetTitle(const QString& title) { title_ = title; }
 
   // True when the user confirmed a file name (then in FileName), false on cancel. Goes through
   // the modal seam.
@@ -34,7 +28,6 @@ class TSaveDialog : public TComponent {
   int filterIndex_ = 1;
   QString defaultExt_;
   QString fileName_;
-  QString title_;
   bool overwritePrompt_ = false;
 };
 
