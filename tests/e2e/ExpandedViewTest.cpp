@@ -4,20 +4,14 @@
 
 #include <sqlite3.h>
 #include <QApplication>
-#include <QDir>
 #include <QPlainTextEdit>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
 
-#include "SampleGenerator.h"
+#include "SampleWindows.h"
 #include "ScreenChecks.h"
-#include "dialogs/FindDialog.h"
-#include "dialogs/ReferenceWindow.h"
-#include "dialogs/RichTextWindow.h"
 #include "main_window/MainWindow.h"
-#include "platform/vcl/ModalSeam.h"
 #include "support/QtPrinters.h"
 
 namespace {
@@ -61,38 +55,8 @@ QString TextOfLines(int lines) {
 
 class ExpandedViewTest : public ::testing::TestWithParam<int> {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(dir.isValid());
-    MakeSample({dir.path(), 1});
-    previous = QDir::currentPath();
-    QDir::setCurrent(dir.path());
-  }
-
-  void TearDown() override {
-    delete Form4;
-    delete Form3;
-    delete Form2;
-    delete Form1;
-    Form1 = nullptr;
-    Form2 = nullptr;
-    Form3 = nullptr;
-    Form4 = nullptr;
-    QDir::setCurrent(previous);
-  }
-
-  void CreateWindows() {
-    Application->CreateForm(Form1);
-    Application->CreateForm(Form2);
-    Application->CreateForm(Form3);
-    Application->CreateForm(Form4);
-    Form1->Show();
-    Form1->Widget()->activateWindow();
-    ASSERT_TRUE(QTest::qWaitFor([] { return Form1->ADODataSet1->Active(); }, 5000));
-  }
-
-  QTemporaryDir dir;
-  QString previous;
-  TModalScript script;
+  SampleWindows sample;
+  TModalScript& script = sample.script;
 };
 
 // The rectangle of a block of Memo1 as shown, in the window's coordinates: from the top of its
@@ -120,10 +84,10 @@ int DarkPixels(const QImage& image, const QRect& area) {
 
 TEST_P(ExpandedViewTest, PrecedingContextAboveTheContextViewAndFollowingBelow) {
   const int lines = GetParam();
-  CreateWindows();
+  sample.CreateWindows(true);
   // Every context of the corpus and of the letter table gets the same length.
   const QString text = TextOfLines(lines);
-  const QString db = dir.filePath("slovar.mdb");
+  const QString db = sample.FilePath("slovar.mdb");
   Exec(db, "UPDATE belzarv SET Context = ?", {text});
   Exec(db, "UPDATE blg SET Context = ?", {"*" + text});
   Form1->FreeAreaClicked();

@@ -10,18 +10,14 @@
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
-#include <QTemporaryDir>
-#include <QTest>
 #include <QToolButton>
 
 #include <functional>
 
 #include "DictionaryFixture.h"
-#include "SampleGenerator.h"
+#include "SampleWindows.h"
 #include "ScreenChecks.h"
 #include "dialogs/FindDialog.h"
-#include "dialogs/ReferenceWindow.h"
-#include "dialogs/RichTextWindow.h"
 #include "main_window/MainWindow.h"
 #include "platform/vcl/DesktopWindows.h"
 #include "platform/vcl/TSaveDialog.h"
@@ -173,39 +169,16 @@ class RandomWalk {
 
 class RandomWalkTest : public ::testing::TestWithParam<quint32> {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(dir.isValid());
-    MakeSample({dir.path(), 1});
-    previous = QDir::currentPath();
-    QDir::setCurrent(dir.path());
-  }
-
-  void TearDown() override {
-    for (TForm** form : {reinterpret_cast<TForm**>(&Form4), reinterpret_cast<TForm**>(&Form3),
-                         reinterpret_cast<TForm**>(&Form2), reinterpret_cast<TForm**>(&Form1)}) {
-      delete *form;
-      *form = nullptr;
-    }
-    QDir::setCurrent(previous);
-  }
-
-  QTemporaryDir dir;
-  QString previous;
+  SampleWindows sample;
 };
 
 TEST_P(RandomWalkTest, EveryStepLeavesAWindowThatHoldsTogether) {
   const quint32 seed = static_cast<quint32>(EnvNumber("TAVRINE_WALK_SEED", GetParam()));
   const int steps = EnvNumber("TAVRINE_WALK_STEPS", 1500);
-  const QString database = dir.filePath("slovar.mdb");
+  const QString database = sample.FilePath("slovar.mdb");
   const QByteArray databaseBefore = FileHash(database);
-
-  TModalScript script;
-  Application->CreateForm(Form1);
-  Application->CreateForm(Form2);
-  Application->CreateForm(Form3);
-  Application->CreateForm(Form4);
-  Form1->WindowActivated();
-  ASSERT_TRUE(Form1->ADODataSet1->Active());
+  TModalScript& script = sample.script;
+  sample.CreateWindows(false);
 
   RandomWalk walk(seed);
   QStringList done;

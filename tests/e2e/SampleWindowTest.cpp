@@ -3,19 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDir>
 #include <QListWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QToolButton>
 
 #include "DictionaryFixture.h"
-#include "SampleGenerator.h"
+#include "SampleWindows.h"
 #include "dialogs/FindDialog.h"
-#include "dialogs/ReferenceWindow.h"
-#include "dialogs/RichTextWindow.h"
 #include "main_window/MainWindow.h"
 #include "support/QtPrinters.h"
 
@@ -23,32 +19,7 @@ namespace {
 
 class SampleWindowTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(dir.isValid());
-    MakeSample({dir.path(), 1});
-    previous = QDir::currentPath();
-    QDir::setCurrent(dir.path());
-    Application->CreateForm(Form1);
-    Application->CreateForm(Form2);
-    Application->CreateForm(Form3);
-    Application->CreateForm(Form4);
-    Form1->Show();
-    Form1->Widget()->activateWindow();
-    ASSERT_TRUE(QTest::qWaitFor([] { return Form1->ADODataSet1->Active(); }, 5000))
-        << "the start-up load did not run on activation";
-  }
-
-  void TearDown() override {
-    delete Form4;
-    delete Form3;
-    delete Form2;
-    delete Form1;
-    Form1 = nullptr;
-    Form2 = nullptr;
-    Form3 = nullptr;
-    Form4 = nullptr;
-    QDir::setCurrent(previous);
-  }
+  void SetUp() override { sample.CreateWindows(true); }
 
   static void Click(QWidget* widget, QPoint at) {
     QTest::mouseClick(widget, Qt::LeftButton, {}, at);
@@ -65,9 +36,8 @@ class SampleWindowTest : public ::testing::Test {
     return count;
   }
 
-  QTemporaryDir dir;
-  QString previous;
-  TModalScript script;
+  SampleWindows sample;
+  TModalScript& script = sample.script;
 };
 
 TEST_F(SampleWindowTest, LetterClickShowsItsFirstEntryWithTheHeadwordInRed) {
