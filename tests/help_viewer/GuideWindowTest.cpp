@@ -9,10 +9,12 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTreeWidget>
+#include <QUuid>
 
 #include "help_viewer/GuideIdentity.h"
 #include "help_viewer/GuideWindow.h"
 #include "help_viewer/Sitemap.h"
+#include "platform/vcl/DesktopWindows.h"
 #include "support/QtPrinters.h"
 
 namespace {
@@ -109,6 +111,28 @@ TEST(GuideWindow, AHelpFileThatCannotBeReadIsReportedInTheWindow) {
     EXPECT_EQ(window.Contents()->topLevelItemCount(), 0);
     EXPECT_EQ(window.windowTitle(), kGuideWindowTitle);
   }
+}
+
+// The guide was asked for before its file was there; asked again, it reads the file, which is
+// found without regard to letter case. A window that shows a guide is only raised.
+TEST(GuideWindow, AWindowWithoutItsHelpFileReadsTheFileWhenAskedAgain) {
+  QTemporaryDir dir;
+  const QString title = QStringLiteral("Руководство проверки ") + QUuid::createUuid().toString();
+  GuideWindow window;
+  EXPECT_FALSE(window.Open(dir.filePath("tavrine.chm")));
+  ASSERT_TRUE(window.MakeFindable(kGuideWindowClass, title));
+  const TWindowHandle found = FindWindowA(kGuideWindowClass, title);
+  ASSERT_TRUE(ShowWindow(found, SW_RESTORE));
+  EXPECT_TRUE(window.Page()->toPlainText().contains("не найден"));
+
+  ASSERT_TRUE(QFile::copy(kSampleGuide, dir.filePath("TAVRINE.CHM")));
+  ASSERT_TRUE(ShowWindow(found, SW_RESTORE));
+  EXPECT_EQ(window.Contents()->topLevelItemCount(), 5);
+  EXPECT_EQ(window.Page()->source().path(), "/index.html");
+
+  window.ShowTopic("/texts.html");
+  ASSERT_TRUE(ShowWindow(found, SW_RESTORE));
+  EXPECT_EQ(window.Page()->source().path(), "/texts.html");
 }
 
 TEST(Sitemap, NestedListsBecomeChildrenOfTheEntryBeforeThem) {
