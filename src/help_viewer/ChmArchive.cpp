@@ -1,11 +1,10 @@
 #include "help_viewer/ChmArchive.h"
 
-#include <chm_lib.h>
-
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include "help_viewer/ChmProcess.h"
 #include "platform/rtl/Cp1251.h"
 
 namespace {
@@ -32,44 +31,32 @@ std::unique_ptr<ChmArchive> ChmArchive::Open(const QString& fileName, QString* e
     return nullptr;
   }
   probe.close();
-  chmFile* file = chm_open(QFile::encodeName(fileName).constData());
-  if (!file) {
+  std::vector<ChmObject> objects;
+  if (ReadChmObjects(fileName, &objects) != ChmReading::Read) {
     *error = QStringLiteral("Файл «%1» не является файлом руководства (CHM) или повреждён.")
                  .arg(fileName);
     return nullptr;
   }
-  std::unique_ptr<ChmArchive> archive(new ChmArchive(file));
+  std::unique_ptr<ChmArchive> archive(new ChmArchive);
+  for (ChmObject& object : objects) {
+    // Special objects (the system header, indexes) are read by name only.
+    if (!object.path.startsWith(QStringLiteral("/#")) &&
+        !object.path.startsWith(QStringLiteral("/$")))
+      archive->paths_.append(object.path);
+    archive->objects_.insert(object.path.toLower(), std::move(object.bytes));
+  }
   archive->ReadSystemHeader();
   return archive;
 }
 
-ChmArchive::~ChmArchive() {
-  chm_close(file_);
-}
-
 std::optional<QByteArray> ChmArchive::Read(const QString& path) const {
-  chmUnitInfo unit;
-  const QByteArray name = WithLeadingSlash(path).toUtf8();
-  if (chm_resolve_object(file_, name.constData(), &unit) != CHM_RESOLVE_SUCCESS)
-    return std::nullopt;
-  QByteArray bytes(static_cast<qsizetype>(unit.length), Qt::Uninitialized);
-  if (unit.length == 0) return bytes;
-  const LONGINT64 got = chm_retrieve_object(
-      file_, &unit, reinterpret_cast<unsigned char*>(bytes.data()), 0, unit.length);
-  if (got != static_cast<LONGINT64>(unit.length)) return std::nullopt;
-  return bytes;
+  const auto object = objects_.constFind(WithLeadingSlash(path).toLower());
+  if (object == objects_.constEnd()) return std::nullopt;
+  return *object;
 }
 
 QStringList ChmArchive::Paths() const {
-  QStringList paths;
-  chm_enumerate(
-      file_, CHM_ENUMERATE_NORMAL | CHM_ENUMERATE_FILES,
-      [](chmFile*, chmUnitInfo* unit, void* context) {
-        static_cast<QStringList*>(context)->append(QString::fromUtf8(unit->path));
-        return CHM_ENUMERATOR_CONTINUE;
-      },
-      &paths);
-  return paths;
+  return paths_;
 }
 
 // The system header: a version word, then entries of a code word, a length word and the data.

@@ -1,23 +1,21 @@
-// A compiled HTML help file (.chm) read through chmlib: its pages, pictures and contents.
+// A compiled HTML help file (.chm): its pages, pictures and contents, read whole when it is
+// opened (by chmlib, in a child process) and held in memory.
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <memory>
 #include <optional>
 
-struct chmFile;
-
 class ChmArchive {
  public:
   // Opens the file; on failure returns null and sets `error` to a Russian sentence for the reader.
   static std::unique_ptr<ChmArchive> Open(const QString& fileName, QString* error);
-  ~ChmArchive();
-  ChmArchive(const ChmArchive&) = delete;
-  ChmArchive& operator=(const ChmArchive&) = delete;
 
-  // The bytes of an object by its path inside the file ("/index.html"); none when absent.
+  // The bytes of an object by its path inside the file ("/index.html"), without regard to letter
+  // case as the file's own directory finds it; none when absent.
   std::optional<QByteArray> Read(const QString& path) const;
   // Every object path that names a page, picture or other file of the help.
   QStringList Paths() const;
@@ -27,10 +25,11 @@ class ChmArchive {
   QString DefaultTopic() const { return defaultTopic_; }
 
  private:
-  explicit ChmArchive(chmFile* file) : file_(file) {}
+  ChmArchive() = default;
   void ReadSystemHeader();
 
-  chmFile* file_;
+  QHash<QString, QByteArray> objects_;  // by path in lower case
+  QStringList paths_;
   QString contentsFile_;
   QString defaultTopic_;
 };

@@ -8,6 +8,8 @@
 #include <algorithm>
 
 #include "help_viewer/GuideIdentity.h"
+#include "platform/rtl/FileIo.h"
+#include "platform/vcl/DesktopWindows.h"
 
 namespace {
 
@@ -79,9 +81,19 @@ GuideWindow::~GuideWindow() {
   page_->SetArchive(nullptr);
 }
 
+bool GuideWindow::MakeFindable(const QString& className, const QString& title) {
+  findable_ = std::make_unique<TFindableWindow>(this, className, title);
+  findable_->OnRestore = [this] {
+    if (!archive_ && !fileName_.isEmpty()) Open(fileName_);
+  };
+  return findable_->Listening();
+}
+
 bool GuideWindow::Open(const QString& fileName) {
+  fileName_ = fileName;
+  const QString resolved = ResolveFileName(fileName);
   QString error;
-  std::unique_ptr<ChmArchive> archive = ChmArchive::Open(fileName, &error);
+  std::unique_ptr<ChmArchive> archive = ChmArchive::Open(resolved, &error);
   if (!archive) {
     ShowError(error);
     return false;
@@ -108,7 +120,7 @@ bool GuideWindow::Open(const QString& fileName) {
   if ((first.isEmpty() || !archive_->Read(first)) && !entries.empty())
     first = entries.front().local;
   if (first.isEmpty() || !archive_->Read(TopicUrl(first).path())) {
-    ShowError(QStringLiteral("В файле руководства «%1» нет страниц.").arg(fileName));
+    ShowError(QStringLiteral("В файле руководства «%1» нет страниц.").arg(resolved));
     return false;
   }
   ShowTopic(first);

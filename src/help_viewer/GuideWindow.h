@@ -12,6 +12,7 @@
 class QTreeWidget;
 class QTreeWidgetItem;
 class QAction;
+class TFindableWindow;
 
 // A page view that takes its pages, pictures and style sheets from the help file.
 class ChmBrowser : public QTextBrowser {
@@ -29,9 +30,14 @@ class GuideWindow : public QMainWindow {
   explicit GuideWindow(QWidget* parent = nullptr);
   ~GuideWindow() override;
 
-  // Opens the help file and shows its first topic; false (with the reason shown in the window)
-  // when it cannot be read.
+  // Opens the help file, its name matched without regard to letter case, and shows its first
+  // topic; false (with the reason shown in the window) when it cannot be read.
   bool Open(const QString& fileName);
+
+  // Makes the window findable by class and title (false when another program holds that name).
+  // A request to show it again also reads the help file again while the window shows no guide,
+  // so a file that was missing is shown once it is there.
+  bool MakeFindable(const QString& className, const QString& title);
 
   // A topic by its path inside the file ("/browse.html"), as a click in the contents does.
   void ShowTopic(const QString& path);
@@ -50,7 +56,9 @@ class GuideWindow : public QMainWindow {
   void MarkCurrentTopic(const QUrl& url);
   void ShowError(const QString& message);
 
+  QString fileName_;
   std::unique_ptr<ChmArchive> archive_;
+  std::unique_ptr<TFindableWindow> findable_;
   QTreeWidget* contents_;
   ChmBrowser* page_;
   QAction* back_;

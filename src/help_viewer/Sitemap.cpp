@@ -31,12 +31,14 @@ std::vector<SitemapEntry> ParseSitemap(const QString& text) {
       QStringLiteral("<(/?)ul\\b[^>]*>|<object\\b[^>]*text/sitemap[^>]*>(.*?)</object>"),
       QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
   std::vector<SitemapEntry> top;
-  // The lists open at this point; the outermost <ul> holds the top entries.
+  // The lists open at this point below the outermost <ul>, which holds the top entries; `depth`
+  // counts every open <ul>, those past the limit too.
   std::vector<std::vector<SitemapEntry>*> open;
   int depth = 0;
   for (auto it = token.globalMatch(text); it.hasNext();) {
     const auto match = it.next();
     if (match.captured(0).startsWith(QStringLiteral("<o"), Qt::CaseInsensitive)) {
+      if (depth > kMaxSitemapDepth) continue;
       SitemapEntry entry{Unescape(ParamValue(match.captured(2), QStringLiteral("Name"))),
                          Unescape(ParamValue(match.captured(2), QStringLiteral("Local"))),
                          {}};
@@ -44,7 +46,7 @@ std::vector<SitemapEntry> ParseSitemap(const QString& text) {
       list->push_back(std::move(entry));
     } else if (match.captured(1).isEmpty()) {
       // A nested list belongs to the entry before it.
-      if (depth > 0) {
+      if (depth > 0 && depth < kMaxSitemapDepth) {
         std::vector<SitemapEntry>* parent = open.empty() ? &top : open.back();
         if (!parent->empty()) {
           open.push_back(&parent->back().children);
@@ -54,8 +56,8 @@ std::vector<SitemapEntry> ParseSitemap(const QString& text) {
       }
       ++depth;
     } else if (depth > 0) {
+      if (depth > 1 && depth <= kMaxSitemapDepth) open.pop_back();
       --depth;
-      if (!open.empty()) open.pop_back();
     }
   }
   return top;

@@ -10,5 +10,10 @@ struct SitemapEntry {
   std::vector<SitemapEntry> children;
 };
 
-// The entries of a sitemap's text, nested as its lists nest. Unknown markup is skipped.
+// Deeper than any guide's contents go; entries nested deeper are left out, so that a damaged or
+// crafted file cannot make the tree deeper than the viewer can walk.
+inline constexpr int kMaxSitemapDepth = 64;
+
+// The entries of a sitemap's text, nested as its lists nest, down to kMaxSitemapDepth levels.
+// Unknown markup is skipped.
 std::vector<SitemapEntry> ParseSitemap(const QString& text);

@@ -22,6 +22,6 @@ int main(int argc, char** argv) {
   GuideWindow window;
   window.Open(helpFile);
   window.show();
-  const TFindableWindow findable(&window, kGuideWindowClass, kGuideWindowTitle);
+  window.MakeFindable(kGuideWindowClass, kGuideWindowTitle);
   return app.exec();
 }

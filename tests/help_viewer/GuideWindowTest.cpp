@@ -1,18 +1,21 @@
 // The guide's viewer on the sample help file: contents beside the first page, links, pictures,
-// back and forward, and a help file that cannot be read.
+// back and forward; a help file that cannot be read, is damaged or is crafted to nest deep.
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QFile>
 #include <QPixmap>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTreeWidget>
+#include <QUuid>
 
 #include "help_viewer/GuideIdentity.h"
 #include "help_viewer/GuideWindow.h"
 #include "help_viewer/Sitemap.h"
+#include "platform/vcl/DesktopWindows.h"
 #include "support/QtPrinters.h"
 
 namespace {
@@ -109,6 +112,79 @@ TEST(GuideWindow, AHelpFileThatCannotBeReadIsReportedInTheWindow) {
     EXPECT_EQ(window.Contents()->topLevelItemCount(), 0);
     EXPECT_EQ(window.windowTitle(), kGuideWindowTitle);
   }
+}
+
+// The guide was asked for before its file was there; asked again, it reads the file, which is
+// found without regard to letter case. A window that shows a guide is only raised.
+TEST(GuideWindow, AWindowWithoutItsHelpFileReadsTheFileWhenAskedAgain) {
+  QTemporaryDir dir;
+  const QString title = QStringLiteral("Руководство проверки ") + QUuid::createUuid().toString();
+  GuideWindow window;
+  EXPECT_FALSE(window.Open(dir.filePath("tavrine.chm")));
+  ASSERT_TRUE(window.MakeFindable(kGuideWindowClass, title));
+  const TWindowHandle found = FindWindowA(kGuideWindowClass, title);
+  ASSERT_TRUE(ShowWindow(found, SW_RESTORE));
+  EXPECT_TRUE(window.Page()->toPlainText().contains("не найден"));
+
+  ASSERT_TRUE(QFile::copy(kSampleGuide, dir.filePath("TAVRINE.CHM")));
+  ASSERT_TRUE(ShowWindow(found, SW_RESTORE));
+  EXPECT_EQ(window.Contents()->topLevelItemCount(), 5);
+  EXPECT_EQ(window.Page()->source().path(), "/index.html");
+
+  window.ShowTopic("/texts.html");
+  ASSERT_TRUE(ShowWindow(found, SW_RESTORE));
+  EXPECT_EQ(window.Page()->source().path(), "/texts.html");
+}
+
+// Damaged copies of the sample help file, 64 bits flipped in each, the same on every run: each
+// one opens, its every object readable or absent, or the window shows its own message.
+TEST(GuideWindow, DamagedCopiesOfTheHelpFileOpenOrAreReported) {
+  QFile sample(kSampleGuide);
+  ASSERT_TRUE(sample.open(QIODevice::ReadOnly));
+  const QByteArray whole = sample.readAll();
+  QTemporaryDir dir;
+  const QString path = dir.filePath("tavrine.chm");
+  QRandomGenerator generator(20250612);
+  int opened = 0;
+  for (int copy = 0; copy < 1000; ++copy) {
+    QByteArray bytes = whole;
+    for (int flip = 0; flip < 64; ++flip) {
+      const quint32 bit = generator.bounded(static_cast<quint32>(bytes.size()) * 8);
+      bytes[bit / 8] = static_cast<char>(bytes[bit / 8] ^ (1 << (bit % 8)));
+    }
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+    file.close();
+    GuideWindow window;
+    if (window.Open(path)) {
+      ++opened;
+      QString error;
+      const auto archive = ChmArchive::Open(path, &error);
+      ASSERT_TRUE(archive) << copy;
+      for (const QString& object : archive->Paths()) archive->Read(object);
+    } else {
+      EXPECT_TRUE(window.Page()->toPlainText().contains(path)) << copy;
+    }
+  }
+  // The damage leaves some copies whole enough to show.
+  EXPECT_GT(opened, 0);
+}
+
+// A contents tree nested 100,000 levels deep is cut at the limit; the entry after it stands at the
+// top as in the file.
+TEST(GuideWindow, AContentsTreeNestedTooDeepIsCutAtTheLimit) {
+  GuideWindow window;
+  ASSERT_TRUE(window.Open(QStringLiteral(TAVRINE_DEEP_CONTENTS_GUIDE)));
+  EXPECT_EQ(TopNames(window.Contents()), QStringList({"deeper", "after"}));
+  int depth = 0;
+  for (QTreeWidgetItem* item = window.Contents()->topLevelItem(0); item;
+       item = item->childCount() > 0 ? item->child(0) : nullptr) {
+    EXPECT_EQ(item->childCount(), depth + 1 < kMaxSitemapDepth ? 1 : 0);
+    ++depth;
+  }
+  EXPECT_EQ(depth, kMaxSitemapDepth);
+  EXPECT_EQ(window.Page()->source().path(), "/index.html");
 }
 
 TEST(Sitemap, NestedListsBecomeChildrenOfTheEntryBeforeThem) {

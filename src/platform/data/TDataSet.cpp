@@ -266,13 +266,30 @@ void TDataSet::Post() {
       values.append(StoredValue(c, (*editBuffer_)[c]));
     }
     if (!columns.isEmpty()) {
-      Row stored = Write(rows_, row, columns, values);
+      Row stored;
+      try {
+        stored = Write(rows_, row, columns, values);
+      } catch (const ERecordChanged& changed) {
+        TakeNewerRecord(row, changed.Stored());
+        throw;
+      }
       rows_.rows[row] = stored.size() == rows_.columns.size() ? std::move(stored) : *editBuffer_;
     }
   }
   editBuffer_.reset();
   modified_ = false;
   state_ = dsBrowse;
+  Notify();
+}
+
+// The record as stored now becomes the one the edit started from: the fields the reader left
+// show the newer values, the changed ones keep the reader's text, and the next save writes them
+// over the newer ones knowingly.
+void TDataSet::TakeNewerRecord(size_t row, const Row& stored) {
+  if (stored.size() != rows_.columns.size()) return;
+  for (int c = 0; c < stored.size(); ++c)
+    if ((*editBuffer_)[c] == rows_.rows[row][c]) (*editBuffer_)[c] = stored[c];
+  rows_.rows[row] = stored;
   Notify();
 }
 

@@ -76,7 +76,9 @@ class TDataSet {
   void Edit();
   // Writes the edit. Typed text is converted to each column's declared type first; a text that
   // does not convert raises EConvertError, an empty value in a required column EDatabaseError,
-  // and the record then stays in edit with its stored values untouched.
+  // and the record then stays in edit with its stored values untouched. A record changed in the
+  // database since it was read is not written (ERecordChanged): the edit stays, over the record
+  // as it is stored now, and the next Post writes it.
   void Post();
   void Cancel();
   // Writes a pending edit of the current record.
@@ -104,7 +106,8 @@ class TDataSet {
   virtual QueryResult Fetch() = 0;
   // Whether the fetched rows can be written back.
   virtual bool CanWrite(const QueryResult& rows) const = 0;
-  // Writes the changed columns of one fetched row and returns the row as stored.
+  // Writes the changed columns of one fetched row and returns the row as stored; raises
+  // ERecordChanged when the row is no longer as fetched.
   virtual Row Write(const QueryResult& rows, size_t row, const QStringList& columns,
                     const QVariantList& values) = 0;
   void CheckInactive() const;
@@ -115,6 +118,7 @@ class TDataSet {
   void CheckBrowseMode();
   std::vector<size_t> FilteredView(const QString& filter) const;
   QVariant StoredValue(int column, const QVariant& value) const;
+  void TakeNewerRecord(size_t row, const Row& stored);
   void ApplyView(std::vector<size_t> view);
   void Scrolled();
   void Notify();

@@ -1,13 +1,44 @@
 #include "platform/rtl/FileIo.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/WholeFileWrite.h"
 
 namespace {
+
+// The largest file read whole: far past any text the program reads, and short of what a line list
+// or a memo can take in memory.
+constexpr qint64 kMaxReadBytes = qint64(64) << 20;
+
+QString SystemText(int error) {
+  return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// Only a regular file is read: a FIFO would wait for a writer and a device could give bytes
+// without end. Raises EFOpenError naming the file otherwise.
+void CheckReadable(const struct stat& info, const QString& shown) {
+  if (S_ISDIR(info.st_mode)) throw EFOpenError(shown, SystemText(EISDIR));
+  if (!S_ISREG(info.st_mode)) throw EFOpenError(shown, QStringLiteral("Not a regular file"));
+  if (info.st_size > kMaxReadBytes) throw EFOpenError(shown, SystemText(EFBIG));
+}
+
+// Closes the descriptor on every way out.
+struct OpenFile {
+  int fd;
+  ~OpenFile() {
+    if (fd >= 0) ::close(fd);
+  }
+};
 
 // The entry of dir whose name equals name without regard to letter case, or name itself.
 QString MatchEntry(const QDir& dir, const QString& name) {
@@ -36,15 +67,36 @@ QString ResolveFileName(const QString& fileName) {
   return resolved;
 }
 
+// The file is looked at before it is opened, so that no device is opened at all, and again once
+// open, in case another file has taken its place; it is opened without waiting, so that a FIFO
+// put there meanwhile does not hold the program up.
 QByteArray ReadFileBytes(const QString& fileName) {
   const QString path = ResolveFileName(fileName);
-  QFile file(path);
-  if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
-    const QString reason =
-        QFileInfo(path).isDir() ? QStringLiteral("Is a directory") : file.errorString();
-    throw EFOpenError(QDir::toNativeSeparators(path), reason);
+  const QString shown = QDir::toNativeSeparators(path);
+  const QByteArray name = QFile::encodeName(path);
+  struct stat info {};
+  if (::stat(name.constData(), &info) == 0) CheckReadable(info, shown);
+  const OpenFile file{::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
+  if (file.fd < 0) throw EFOpenError(shown, SystemText(errno));
+  if (::fstat(file.fd, &info) != 0) throw EFOpenError(shown, SystemText(errno));
+  CheckReadable(info, shown);
+  // The file may grow while it is read; what is past the limit is never taken.
+  QByteArray bytes(static_cast<qsizetype>(info.st_size), Qt::Uninitialized);
+  qsizetype done = 0;
+  for (;;) {
+    if (done == bytes.size()) {
+      if (bytes.size() > kMaxReadBytes) throw EFOpenError(shown, SystemText(EFBIG));
+      bytes.resize(std::min<qsizetype>(bytes.size() + (1 << 16), kMaxReadBytes + 1));
+    }
+    const ssize_t got =
+        ::read(file.fd, bytes.data() + done, static_cast<size_t>(bytes.size() - done));
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) throw EFOpenError(shown, SystemText(errno));
+    if (got == 0) break;
+    done += got;
   }
-  return file.readAll();
+  bytes.truncate(done);
+  return bytes;
 }
 
 void WriteFileBytes(const QString& fileName, const QByteArray& bytes) {

@@ -10,7 +10,8 @@
 // regard to case, as the application's names expect.
 QString ResolveFileName(const QString& fileName);
 
-// All bytes of a file; raises EFOpenError naming the full path when it cannot be read.
+// All bytes of a file; raises EFOpenError naming the full path when it cannot be read, is not a
+// regular file (a FIFO, a device) or is larger than the program can hold (64 MiB).
 QByteArray ReadFileBytes(const QString& fileName);
 
 // Creates or replaces a file with the given bytes, whole or not at all (a temporary file beside it

@@ -1,6 +1,7 @@
 #include "platform/vcl/DesktopWindows.h"
 
-#include <QCoreApplication>
+#include <sys/socket.h>
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QEventLoop>
@@ -13,7 +14,9 @@
 
 namespace {
 
-constexpr int kAnswerTimeoutMs = 2000;
+// How long a request waits for the window's answer. A program that does not answer (stopped,
+// or busy) still carries a request out when it comes back; only its answer is given up.
+constexpr int kAnswerTimeoutMs = 250;
 
 QString& WindowLookupPrefix() {
   static QString prefix;
@@ -62,13 +65,30 @@ void SetWindowLookupPrefix(const QString& prefix) {
   WindowLookupPrefix() = prefix;
 }
 
+// A window is there while its program listens on the socket; the lookup asks the program
+// nothing, so one that does not answer is still found at once and never started again. The
+// process is the one that listens, as the system tells it.
 TWindowHandle FindWindowA(const QString& className, const QString& title) {
   const QString name = ServerName(className, title);
-  const QByteArray answer = Ask(name, "find");
-  bool ok = false;
-  const qint64 pid = answer.toLongLong(&ok);
-  if (!ok) return {};
-  return {name, pid};
+  QLocalSocket socket;
+  socket.connectToServer(name);
+  switch (socket.state()) {
+    case QLocalSocket::ConnectedState: {
+      ucred peer{};
+      socklen_t size = sizeof peer;
+      const int fd = static_cast<int>(socket.socketDescriptor());
+      const qint64 pid =
+          ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 ? peer.pid : 0;
+      socket.abort();
+      return {name, pid};
+    }
+    // Its queue of connections is full: the program listens but has not taken them for a while.
+    case QLocalSocket::ConnectingState:
+      socket.abort();
+      return {name, 0};
+    default:
+      return {};
+  }
 }
 
 bool ShowWindow(const TWindowHandle& window, int command) {
@@ -104,8 +124,8 @@ bool StartProgram(const QString& programFile, const QStringList& arguments) {
 
 TFindableWindow::TFindableWindow(QWidget* window, const QString& className, const QString& title)
     : window_(window), server_(std::make_unique<QLocalServer>()) {
-  // Listening would take the name over from a program that holds it, so ask first; a socket
-  // left by a program that ended without removing it answers nobody and is removed.
+  // Listening would take the name over from a program that holds it, so look first; a socket
+  // left by a program that ended without removing it takes no connection and is removed.
   if (FindWindowA(className, title)) return;
   const QString name = ServerName(className, title);
   QLocalServer::removeServer(name);
@@ -118,9 +138,8 @@ TFindableWindow::TFindableWindow(QWidget* window, const QString& className, cons
         if (!socket->canReadLine()) return;
         const QByteArray request = socket->readLine().trimmed();
         QByteArray answer = "ok";
-        if (request == "find") {
-          answer = QByteArray::number(QCoreApplication::applicationPid());
-        } else if (request == "restore" && window_) {
+        if (request == "restore" && window_) {
+          if (OnRestore) OnRestore();
           if (window_->isMinimized() || window_->isMaximized()) {
             window_->showNormal();
           } else {

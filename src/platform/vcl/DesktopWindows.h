@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -17,7 +18,7 @@ class QWidget;
 // A found window; empty (false) when no program holds one of that class and title.
 struct TWindowHandle {
   QString serverName;
-  qint64 processId = 0;
+  qint64 processId = 0;  // the holding program; 0 when the system did not tell it
   explicit operator bool() const { return !serverName.isEmpty(); }
 };
 
@@ -27,12 +28,13 @@ inline constexpr int SW_RESTORE = 9;
 // program that finds the others' windows; set once at start-up, before any window is looked up.
 void SetWindowLookupPrefix(const QString& prefix);
 
-// The window of that class and title, or an empty handle.
+// The window of that class and title, or an empty handle. Returns at once: the window's program
+// is not asked, so one that does not answer is found all the same.
 TWindowHandle FindWindowA(const QString& className, const QString& title);
 // SW_RESTORE shows the window and brings a minimised or maximised one back to its normal size.
-// False when the window did not answer.
+// False when the window did not answer within a moment; it carries the request out when it can.
 bool ShowWindow(const TWindowHandle& window, int command);
-// Raises and activates the window. False when the window did not answer.
+// Raises and activates the window. False when the window did not answer within a moment.
 bool SetForegroundWindow(const TWindowHandle& window);
 
 // Starts a program file (an absolute path) with its arguments, without a shell, in the current
@@ -73,6 +75,9 @@ class TFindableWindow : public QObject {
   bool Listening() const;
   // How many SW_RESTORE requests the window has carried out.
   int Restores() const { return restores_; }
+
+  // Run on each SW_RESTORE request, before the window is shown.
+  std::function<void()> OnRestore;
 
  private:
   QPointer<QWidget> window_;

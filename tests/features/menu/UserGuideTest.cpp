@@ -1,10 +1,12 @@
 // "Помощь": the first click starts the guide's viewer on the help file of the working folder,
-// a later click brings the running guide to the front instead of starting another.
+// a later click brings the running guide to the front instead of starting another, also when the
+// viewer does not answer.
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTest>
 
@@ -55,24 +57,42 @@ TEST_F(UserGuideTest, StartsTheViewerOnceThenRaisesItAndReportsAViewerThatCannot
     fixture.script.Messages.clear();
   }
 
-  ASSERT_TRUE(QFile::copy(TAVRINE_SAMPLE_GUIDE, QDir(fixture.Dir()).filePath("tavrine.chm")));
+  // The help file is found without regard to letter case.
+  const QString helpFile = QDir(fixture.Dir()).filePath("Tavrine.CHM");
+  ASSERT_TRUE(QFile::copy(TAVRINE_SAMPLE_GUIDE, helpFile));
   TProgramStartLog log(TProgramStartLog::Mode::Start);
   ClickHelp();
   ASSERT_EQ(log.Starts.size(), 1u);
   EXPECT_EQ(log.Starts[0].programFile, Viewer());
-  EXPECT_EQ(log.Starts[0].arguments, QStringList({QDir(fixture.Dir()).filePath("tavrine.chm")}));
+  EXPECT_EQ(log.Starts[0].arguments, QStringList({helpFile}));
   TWindowHandle guide;
   ASSERT_TRUE(QTest::qWaitFor(
       [&] { return bool(guide = FindWindowA(kGuideWindowClass, kGuideWindowTitle)); }, 15000));
-  // The viewer is ended by the test that started it, by its process id.
+  ASSERT_GT(guide.processId, 0);
+  const auto pid = static_cast<pid_t>(guide.processId);
+  // The viewer is ended by the test that started it, by its process id, stopped or not.
   const struct Ender {
-    qint64 pid;
-    ~Ender() { ::kill(static_cast<pid_t>(pid), SIGTERM); }
-  } ender{guide.processId};
+    pid_t pid;
+    ~Ender() {
+      ::kill(pid, SIGCONT);
+      ::kill(pid, SIGTERM);
+    }
+  } ender{pid};
 
   ClickHelp();
   EXPECT_EQ(log.Starts.size(), 1u);
   EXPECT_EQ(FindWindowA(kGuideWindowClass, kGuideWindowTitle).processId, guide.processId);
+  EXPECT_TRUE(fixture.script.Messages.empty());
+  ExpectMainWindowAsBefore();
+
+  // A viewer that does not answer neither holds the click up nor gets a second viewer beside it.
+  ASSERT_EQ(::kill(pid, SIGSTOP), 0);
+  QElapsedTimer click;
+  click.start();
+  for (int i = 0; i < 3; ++i) ClickHelp();
+  EXPECT_LT(click.elapsed(), 3000);
+  ::kill(pid, SIGCONT);
+  EXPECT_EQ(log.Starts.size(), 1u);
   EXPECT_TRUE(fixture.script.Messages.empty());
   ExpectMainWindowAsBefore();
 }

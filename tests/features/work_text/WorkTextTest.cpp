@@ -6,6 +6,9 @@
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <functional>
+
+#include <sys/stat.h>
 
 #include "DictionaryFixture.h"
 #include "data/WorkTextFiles.h"
@@ -139,6 +142,45 @@ TEST_F(WorkTextTest, AMissingFileIsReportedWithItsFullPathAndTheViewStaysAsItWas
   EXPECT_EQ(Form1->Memo2->Text(), "прежний текст");
   EXPECT_FALSE(Form1->Memo2->Visible());
   EXPECT_EQ(Form1->Edit1->Text(), row.title);
+}
+
+// A FIFO would keep the window waiting for a writer, /dev/zero and an oversized file would fill
+// memory: each is refused as a file that cannot be opened, and the view stays as it was.
+TEST_F(WorkTextTest, AWorkFileThatIsNoRegularFileOrTooLargeIsRefusedAsUnopenable) {
+  const WorkTextFile row = SingleRow();
+  const QString fullPath = QDir(fixture.Dir()).filePath(QString(row.path).replace('\\', '/'));
+  const QByteArray name = QFile::encodeName(fullPath);
+  struct Case {
+    const char* what;
+    std::function<bool()> make;
+    QString reason;
+  };
+  const std::vector<Case> cases = {
+      {"a FIFO", [&] { return ::mkfifo(name.constData(), 0600) == 0; }, "Not a regular file"},
+      {"a link to /dev/zero", [&] { return QFile::link("/dev/zero", fullPath); },
+       "Not a regular file"},
+      {"a file of 64 MiB and one byte",
+       [&] {
+         QFile file(fullPath);
+         return file.open(QIODevice::WriteOnly) && file.resize((qint64(64) << 20) + 1);
+       },
+       "File too large"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QFile::remove(fullPath);
+    ASSERT_TRUE(c.make());
+    fixture.script.Messages.clear();
+    Form1->Memo2->SetText("прежний текст");
+    Form1->Memo2->SetVisible(false);
+    ClickTitle(row.title);
+    ASSERT_EQ(fixture.script.Messages.size(), 1u);
+    EXPECT_EQ(fixture.script.Messages[0].Kind, TMessageKind::Error);
+    EXPECT_EQ(fixture.script.Messages[0].Text,
+              "Cannot open file \"" + fullPath + "\". " + c.reason + ".");
+    EXPECT_EQ(Form1->Memo2->Text(), "прежний текст");
+    EXPECT_FALSE(Form1->Memo2->Visible());
+  }
 }
 
 TEST_F(WorkTextTest, ClickingTheSameTitleAgainKeepsCaretButReplacesEdits) {

@@ -141,6 +141,50 @@ TEST(DataSet, EditIsPostedBeforeAMoveAndWrittenToTheFile) {
   EXPECT_THROW(f.dataSet.Edit(), EDatabaseError);
 }
 
+// Two windows on one database: the later save of a field that the earlier one has changed is
+// refused; the edit stays over the record as stored now and the next save writes it.
+TEST(DataSet, TheLaterOfTwoSavesOfTheSameFieldIsRefusedAndKeepsItsEdit) {
+  DataFixture first;
+  TADOConnection connection;
+  connection.SetConnectionString(first.connection.ConnectionString());
+  TADODataSet second;
+  second.SetConnection(&connection);
+  first.OpenQuery(QStringLiteral("SELECT * FROM two ORDER BY Word"));
+  second.SetCommandText(QStringLiteral("SELECT * FROM two ORDER BY Word"));
+  second.Open();
+  const auto field = [](TDataSet& d, const char* name) {
+    return d.FieldByName(QString::fromLatin1(name));
+  };
+
+  first.dataSet.Edit();
+  field(first.dataSet, "Word")->SetAsString(QStringLiteral("первое"));
+  field(first.dataSet, "Meaning")->SetAsString(QStringLiteral("значение первого"));
+  first.dataSet.Post();
+
+  second.Edit();
+  field(second, "Word")->SetAsString(QStringLiteral("второе"));
+  try {
+    second.Post();
+    ADD_FAILURE() << "the later save went through";
+  } catch (const ERecordChanged& e) {
+    EXPECT_TRUE(e.Message().startsWith(
+        "Запись не сохранена: после того как она была прочитана, её изменили в базе данных "))
+        << e.what();
+  }
+  EXPECT_EQ(second.State(), dsEdit);
+  EXPECT_EQ(field(second, "Word")->AsString(), QStringLiteral("второе"));
+  EXPECT_EQ(field(second, "Meaning")->AsString(), QStringLiteral("значение первого"));
+  first.OpenQuery(QStringLiteral("SELECT * FROM two ORDER BY Address"));
+  EXPECT_EQ(first.Words(), QStringLiteral("первое,бор"));
+
+  // Saved again, knowingly: the reader's text over the newer record, the newer meaning kept.
+  second.Post();
+  EXPECT_EQ(second.State(), dsBrowse);
+  first.OpenQuery(QStringLiteral("SELECT * FROM two ORDER BY Address"));
+  EXPECT_EQ(first.Words(), QStringLiteral("второе,бор"));
+  EXPECT_EQ(field(first.dataSet, "Meaning")->AsString(), QStringLiteral("значение первого"));
+}
+
 TEST(Connection, ConnectionStringKeysAndPasswordSetting) {
   TADOConnection c;
   c.SetConnectionString(QStringLiteral(

@@ -18,6 +18,7 @@
 #include "platform/data/store/FileFormat.h"
 #include "platform/data/store/JetLike.h"
 #include "platform/data/store/RowOrder.h"
+#include "platform/data/store/RowSave.h"
 #include "platform/data/store/SelectText.h"
 #include "platform/data/store/SqliteStatement.h"
 
@@ -32,10 +33,6 @@ constexpr size_t kFetchBatchRows = 4096;
 constexpr int kSharedTextBytes = 64;
 // How many batches may wait to be made: each holds its rows' bytes meanwhile.
 constexpr size_t kFetchBatchesInFlight = 4;
-
-QString QuotedName(const QString& name) {
-  return u'"' + QString(name).replace(u'"', QStringLiteral("\"\"")) + u'"';
-}
 
 sqlite3* OpenSqlite(const QString& path, int flags) {
   sqlite3* db = nullptr;
@@ -130,10 +127,13 @@ void DataStore::Prepare(const QString& sql) {
 QueryResult DataStore::Select(const QString& sql, const QVariantList& parameters) {
   const SelectText text = ParseSelectText(sql);
   Prepare(text.body);
-  // A plain select of one table of a writable store also fetches each row's identity.
-  const bool writable = Writable() && !text.singleTable.isEmpty();
+  // A plain select of one table of a writable store also fetches each row's key, when the
+  // table has one.
+  const std::optional<QString> key =
+      Writable() && !text.singleTable.isEmpty() ? RowKeyName(db_, text.singleTable) : std::nullopt;
+  const bool writable = key.has_value();
   QString body = text.body;
-  if (writable) body.insert(text.starPosition, QStringLiteral("rowid, "));
+  if (writable) body.insert(text.starPosition, *key + QStringLiteral(", "));
   SqliteStatement statement(db_, body);
   if (!statement.ReadOnly())
     throw EDatabaseError(QStringLiteral("A data set query may only read the database"));
@@ -212,28 +212,8 @@ QueryResult DataStore::Select(const QString& sql, const QVariantList& parameters
   return result;
 }
 
-Row DataStore::UpdateRow(const QString& table, qint64 rowId, const QStringList& columns,
-                         const QVariantList& values) {
+Row DataStore::UpdateRow(const QString& table, qint64 rowId, const Row& asRead,
+                         const QStringList& columns, const QVariantList& values) {
   if (!Writable()) throw EDatabaseError(QStringLiteral("The database is read-only"));
-  QStringList assignments;
-  for (const QString& column : columns)
-    assignments.append(QuotedName(column) + QStringLiteral(" = ?"));
-  SqliteStatement update(db_, QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
-                                  .arg(QuotedName(table), assignments.join(QStringLiteral(", "))));
-  for (int i = 0; i < values.size(); ++i) update.Bind(i + 1, values[i]);
-  update.Bind(static_cast<int>(values.size()) + 1, rowId);
-  try {
-    update.Step();
-  } catch (const EDatabaseError& e) {
-    throw EDatabaseError(QStringLiteral("The record cannot be saved in the database file %1: %2")
-                             .arg(path_, e.Message()));
-  }
-
-  SqliteStatement read(db_,
-                       QStringLiteral("SELECT * FROM %1 WHERE rowid = ?").arg(QuotedName(table)));
-  read.Bind(1, rowId);
-  Row row;
-  if (read.Step())
-    for (int c = 0; c < read.ColumnCount(); ++c) row.append(read.Value(c));
-  return row;
+  return SaveRow(db_, path_, table, rowId, asRead, columns, values);
 }

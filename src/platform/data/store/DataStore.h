@@ -26,8 +26,10 @@ class DataStore {
   // Runs one SELECT with `parameters` bound to its '?' places, in order. Throws EDatabaseError.
   QueryResult Select(const QString& sql, const QVariantList& parameters = {});
 
-  // Writes `values` into the named columns of one row and returns the row as stored afterwards.
-  Row UpdateRow(const QString& table, qint64 rowId, const QStringList& columns,
+  // Writes `values` into the named columns of one row, found by the key a select of its table
+  // fetched with it, and returns the row as stored afterwards. Refused when the row is no longer
+  // as `asRead` (ERecordChanged) or when another number of rows than one would change.
+  Row UpdateRow(const QString& table, qint64 rowId, const Row& asRead, const QStringList& columns,
                 const QVariantList& values);
 
  private:

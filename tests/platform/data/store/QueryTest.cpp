@@ -130,9 +130,9 @@ TEST_F(Query, RefusesMoreThanOneStatementAndWrites) {
 
 TEST_F(Query, UpdateWritesOneRowAndKeepsColumnTypes) {
   const QueryResult r = Run(QStringLiteral("SELECT * FROM blea ORDER BY Address"));
-  const Row updated =
-      store->UpdateRow(r.table, r.rowIds[0], {QStringLiteral("Word"), QStringLiteral("Address")},
-                       {QStringLiteral("Еда!"), QStringLiteral("7")});
+  const Row updated = store->UpdateRow(r.table, r.rowIds[0], r.rows[0],
+                                       {QStringLiteral("Word"), QStringLiteral("Address")},
+                                       {QStringLiteral("Еда!"), QStringLiteral("7")});
   EXPECT_EQ(updated[0].toString(), QStringLiteral("Еда!"));
   EXPECT_EQ(updated[1].typeId(), QMetaType::LongLong);
   EXPECT_EQ(updated[1].toString(), QStringLiteral("7"));
