@@ -38,6 +38,13 @@ int EnvNumber(const char* name, int otherwise) {
   return ok ? value : otherwise;
 }
 
+// What the window shows behind a dialog or a message box must hold together as well; a fault
+// found there is kept for the step's check.
+QStringList g_faultsBehind;
+void BehindTheModal(const QString& modal) {
+  for (const QString& fault : EntryFaults()) g_faultsBehind << "behind " + modal + ": " + fault;
+}
+
 class RandomWalk {
  public:
   explicit RandomWalk(quint32 seed) : random_(seed) {}
@@ -83,6 +90,7 @@ class RandomWalk {
               Form1->RadioGroup1->SetItemIndex(form);
               script.OnShowModal = [text, confirm](TForm& shown) {
                 if (&shown != Form2) return mrNone;
+                BehindTheModal("the find dialog");
                 Form2->Edit1->SetText(text);
                 return confirm ? mrOk : mrNone;
               };
@@ -179,6 +187,9 @@ TEST_P(RandomWalkTest, EveryStepLeavesAWindowThatHoldsTogether) {
   const QByteArray databaseBefore = FileHash(database);
   TModalScript& script = sample.script;
   sample.CreateWindows(false);
+  script.OnMessage = [](const TMessageRecord& message) {
+    BehindTheModal("\"" + message.Text + "\"");
+  };
 
   RandomWalk walk(seed);
   QStringList done;
@@ -187,7 +198,8 @@ TEST_P(RandomWalkTest, EveryStepLeavesAWindowThatHoldsTogether) {
     done << walk.Step(script);
     const std::vector<TMessageRecord> messages(script.Messages.begin() + messagesBefore,
                                                script.Messages.end());
-    const QStringList faults = ScreenFaults(messages);
+    const QStringList faults = g_faultsBehind + ScreenFaults(messages);
+    g_faultsBehind.clear();
     if (!faults.isEmpty()) {
       ADD_FAILURE()
           << "seed " << seed << ", step " << step << ": " << faults.join("; ").toStdString()

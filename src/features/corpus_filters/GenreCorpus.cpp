@@ -10,9 +10,9 @@ void TForm1::Button25Click(TObject* Sender) {
   const TCursorGuard cursor;  // the default cursor comes back on every path, errors included
   if (!LeaveEntry(Rows::Button25Click)) return;
   const Genre genre = CheckedGenre();
-  ADODataSet1->SetFiltered(false);
-  // The two large corpora take long enough to say so first.
+  // The two large corpora take long enough to say so first, while the entry left is on screen.
   if (genre == Genre::Fiction || genre == Genre::Letters) ShowMessage(kCorpusLoadTakesMinutesText);
+  ADODataSet1->SetFiltered(false);
   Screen->SetCursor(crHourGlass);
   OpenSelection(BoundQuery{GenreCorpusQuery(genre), {}});
   ShowEntry();

@@ -26,6 +26,7 @@ TModalScript* TModalScript::Current() {
 void ShowMessageBox(TMessageKind kind, const QString& title, const QString& text) {
   if (auto* script = TModalScript::Current()) {
     script->Messages.push_back({kind, title, text});
+    if (script->OnMessage) script->OnMessage(script->Messages.back());
     return;
   }
   QMessageBox box(kind == TMessageKind::Error ? QMessageBox::Critical : QMessageBox::NoIcon, title,

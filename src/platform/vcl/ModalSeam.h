@@ -40,6 +40,8 @@ class TModalScript {
   std::function<int(const QString& text)> OnQuestion;
   // Every message box shown, in order, question boxes included.
   std::vector<TMessageRecord> Messages;
+  // Told of each message box (not a question) while it stands, as a reader would look behind it.
+  std::function<void(const TMessageRecord&)> OnMessage;
 
  private:
   TModalScript* previous_;
