@@ -16,6 +16,9 @@ enum CategoryOption { kPhraseology = 0, kProperNames = 1, kWordNests = 2 };
 void TForm1::Button23Click(TObject* Sender) {
   const TCursorGuard cursor;
   const int option = RadioGroup2->ItemIndex();
+  if (option < kPhraseology || option > kWordNests) return;
+  // The options narrow or open the selection loaded: without one there is nothing to narrow.
+  if (!SelectionOpen()) return;
   if (option == kPhraseology || option == kProperNames) {
     if (!LeaveEntry(option == kPhraseology ? Rows::Button23ClickPhraseology
                                            : Rows::Button23ClickProperNames))

@@ -192,4 +192,18 @@ TEST_F(CategoryFiltersTest, NoOptionChosenChangesNothing) {
   EXPECT_EQ(Form1->Edit1->Text(), *WorkTitleForAddress(35));
 }
 
+// A genre without a whole table has no selection until a letter or the corpus is loaded.
+TEST_F(CategoryFiltersTest, WithoutASelectionTheReaderIsToldToChooseALetter) {
+  Start();
+  fixture.ClickGenre(3);
+  for (const int option : {0, 1, 2}) {
+    fixture.script.Messages.clear();
+    const GroupState groups = Form1->Groups;
+    ApplyOption(option);
+    EXPECT_EQ(MessageTexts(), std::vector<QString>{"Сначала выберите букву"}) << option;
+    EXPECT_EQ(Form1->Groups, groups) << option;
+    EXPECT_FALSE(Form1->ADODataSet1->Filtered()) << option;
+  }
+}
+
 }  // namespace
