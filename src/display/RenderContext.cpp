@@ -99,7 +99,8 @@ void RenderLines(TDBMemo* memo, RunWriter& out, Step step) {
 
 void TForm1::RenderContextFull(bool QuoteInBlack) {
   RunWriter out(RichEdit1);
-  const TFontStyles style = Form2->Edit1->Font()->Style();
+  // The find dialog's field gives the style; before that dialog is made it has none to give.
+  const TFontStyles style = Form2 ? Form2->Edit1->Font()->Style() : TFontStyles{};
   RenderLines(DBMemo1, out, [&] {
     if (IsAt(ContextCharPos, u'_')) {
       ++ContextCharPos;
