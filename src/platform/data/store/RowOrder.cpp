@@ -1,10 +1,11 @@
 #include "platform/data/store/RowOrder.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cstring>
 #include <optional>
 #include <string>
+#include <unordered_map>
+#include <utility>
 
 #include "platform/data/store/DatabaseError.h"
 #include "platform/data/store/JetTextOrder.h"
@@ -67,7 +68,7 @@ quint64 KeyPrefix(const SortValue& v) {
   return prefix;
 }
 
-// Puts the rows and their identities into the order of `sorted` (indexes of the old order).
+// Puts the rows and their identities into the order of `items` (indexes of the old order).
 template <class Items>
 void Permute(QueryResult& result, const Items& items) {
   const size_t count = result.rows.size();
@@ -85,8 +86,24 @@ void Permute(QueryResult& result, const Items& items) {
 // for an integer its eight bytes in an order-keeping form, for a text its sort key and a zero
 // (which no sort key holds, so that no text's part begins another's). A descending term's bytes
 // are inverted. False for a real number: those compare as doubles, which the bytes do not keep.
-bool AppendKeyPart(const QVariant& cell, bool descending, std::string& key) {
+// `known` holds where in `key` the part of a text met before lies, by the address of its
+// characters: a text shared by several rows (a headword, a meaning) gets its sort key made once.
+using KnownTexts = std::unordered_map<quintptr, std::pair<size_t, size_t>>;
+bool AppendKeyPart(const QVariant& cell, bool descending, std::string& key, KnownTexts& known) {
   const size_t start = key.size();
+  quintptr text = 0;
+  // Null and empty strings may all share one address; they are not looked up.
+  const auto* string =
+      cell.typeId() == QMetaType::QString ? static_cast<const QString*>(cell.constData()) : nullptr;
+  if (string && !string->isEmpty()) {
+    text = reinterpret_cast<quintptr>(string->constData());
+    // Characters lie at even addresses: the lowest bit tells the direction.
+    text |= descending ? 1 : 0;
+    if (const auto part = known.find(text); part != known.end()) {
+      key.append(key, part->second.first, part->second.second);
+      return true;
+    }
+  }
   switch (cell.typeId()) {
     case QMetaType::UnknownType:
       key.push_back('\x01');
@@ -112,66 +129,45 @@ bool AppendKeyPart(const QVariant& cell, bool descending, std::string& key) {
   }
   if (descending)
     for (size_t i = start; i < key.size(); ++i) key[i] = static_cast<char>(~key[i]);
+  if (text) known.emplace(text, std::pair(start, key.size() - start));
   return true;
 }
 
-// The sort on whole-row keys: each row's terms become one byte string, made on all cores, and
-// the sort compares their first eight bytes as a number before it compares the rest. False
-// (nothing changed) when a term holds a real number.
-bool SortOnRowKeys(QueryResult& result, const QList<SortTerm>& order,
-                   const std::vector<int>& columns) {
-  struct Item {
-    quint64 prefix;
-    const char* key;
-    size_t length;
-    size_t row;
-  };
-  const size_t count = result.rows.size();
-  std::vector<Item> items(count);
-  // The rows go in chunks, each chunk's keys in one string of its own that the items point into.
-  constexpr size_t kChunk = 4096;
-  std::vector<std::string> keys((count + kChunk - 1) / kChunk);
-  std::atomic<bool> real{false};
-  ForSlices(
-      keys.size(),
-      [&](size_t firstChunk, size_t endChunk) {
-        std::vector<size_t> starts;
-        for (size_t chunk = firstChunk; chunk < endChunk && !real; ++chunk) {
-          const size_t begin = chunk * kChunk, end = std::min(count, begin + kChunk);
-          std::string& key = keys[chunk];
-          starts.clear();
-          for (size_t row = begin; row < end; ++row) {
-            starts.push_back(key.size());
-            for (size_t t = 0; t < columns.size(); ++t)
-              if (!AppendKeyPart(result.rows[row][columns[t]], order[t].descending, key)) {
-                real = true;
-                return;
-              }
+// Rows whose keys are equal keep the order the query returned them in.
+bool Before(const SortedRun::Item& a, const SortedRun::Item& b) {
+  if (a.prefix != b.prefix) return a.prefix < b.prefix;
+  const int c = std::memcmp(a.key, b.key, std::min(a.length, b.length));
+  if (c != 0) return c < 0;
+  if (a.length != b.length) return a.length < b.length;
+  return a.row < b.row;
+}
+
+// Merges sorted runs lying one after the other in `items` (run i from bounds[i] to
+// bounds[i + 1]) into one, pairs of runs at a time on all cores.
+void MergeRuns(std::vector<SortedRun::Item>& items, std::vector<size_t> bounds) {
+  std::vector<SortedRun::Item> other(items.size());
+  while (bounds.size() > 2) {
+    const size_t pairs = (bounds.size() - 1) / 2;
+    ForSlices(
+        pairs,
+        [&](size_t begin, size_t end) {
+          for (size_t p = begin; p < end; ++p) {
+            const size_t a = bounds[2 * p], b = bounds[2 * p + 1], c = bounds[2 * p + 2];
+            std::merge(items.begin() + a, items.begin() + b, items.begin() + b, items.begin() + c,
+                       other.begin() + a, Before);
           }
-          starts.push_back(key.size());
-          for (size_t row = begin; row < end; ++row) {
-            const size_t i = row - begin;
-            const char* bytes = key.data() + starts[i];
-            const size_t length = starts[i + 1] - starts[i];
-            quint64 prefix = 0;
-            for (size_t b = 0; b < 8; ++b)
-              prefix = (prefix << 8) | (b < length ? static_cast<unsigned char>(bytes[b]) : 0u);
-            items[row] = {prefix, bytes, length, row};
-          }
-        }
-      },
-      1);
-  if (real) return false;
-  // Rows whose keys are equal keep the order the query returned them in.
-  std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
-    if (a.prefix != b.prefix) return a.prefix < b.prefix;
-    const int c = std::memcmp(a.key, b.key, std::min(a.length, b.length));
-    if (c != 0) return c < 0;
-    if (a.length != b.length) return a.length < b.length;
-    return a.row < b.row;
-  });
-  Permute(result, items);
-  return true;
+        },
+        1);
+    // A run without a partner is carried over as it is.
+    if ((bounds.size() - 1) % 2)
+      std::copy(items.begin() + bounds[bounds.size() - 2], items.end(),
+                other.begin() + bounds[bounds.size() - 2]);
+    std::vector<size_t> merged;
+    for (size_t i = 0; i < bounds.size(); i += 2) merged.push_back(bounds[i]);
+    if (merged.back() != bounds.back()) merged.push_back(bounds.back());
+    bounds = std::move(merged);
+    items.swap(other);
+  }
 }
 
 // The sort on cell values, for terms that hold real numbers.
@@ -215,16 +211,91 @@ void SortOnValues(QueryResult& result, const QList<SortTerm>& order,
 
 }  // namespace
 
-void SortRows(QueryResult& result, const QList<SortTerm>& order) {
-  if (order.isEmpty()) return;
-  std::vector<int> columns;
+RowSorter::RowSorter(const QStringList& columns, const QList<SortTerm>& order) : order_(order) {
   for (const SortTerm& term : order) {
-    qsizetype index = result.columns.size() - 1;
-    while (index >= 0 && result.columns[index].compare(term.column, Qt::CaseInsensitive) != 0)
-      --index;
+    qsizetype index = columns.size() - 1;
+    while (index >= 0 && columns[index].compare(term.column, Qt::CaseInsensitive) != 0) --index;
     if (index < 0)
       throw EDatabaseError(QStringLiteral("No column %1 to order by").arg(term.column));
-    columns.push_back(static_cast<int>(index));
+    columns_.push_back(static_cast<int>(index));
   }
-  if (!SortOnRowKeys(result, order, columns)) SortOnValues(result, order, columns);
+}
+
+// Each row's key is one byte string of all its terms; the run's keys lie in one buffer that the
+// items point into, and the items carry the keys' first eight bytes as a number, so that most
+// comparisons need no more.
+SortedRun RowSorter::Run(std::span<const Row> rows, size_t first) const {
+  SortedRun run;
+  std::string& key = run.keys;
+  // Room for the keys of short rows from the start: the buffer moves as it grows, and is never
+  // kept inside the string itself.
+  key.reserve(std::max<size_t>(64, rows.size() * 48));
+  std::vector<size_t> starts;
+  starts.reserve(rows.size() + 1);
+  KnownTexts known;
+  for (const Row& row : rows) {
+    // Texts are shared within so many rows of a fetch; the table of those met stays small.
+    if (starts.size() % 4096 == 0) known.clear();
+    starts.push_back(key.size());
+    for (size_t t = 0; t < columns_.size(); ++t)
+      if (!AppendKeyPart(row[columns_[t]], order_[t].descending, key, known)) {
+        run.real = true;
+        return run;
+      }
+  }
+  starts.push_back(key.size());
+  run.items.resize(rows.size());
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const char* bytes = run.keys.data() + starts[i];
+    const size_t length = starts[i + 1] - starts[i];
+    quint64 prefix = 0;
+    for (size_t b = 0; b < 8; ++b)
+      prefix = (prefix << 8) | (b < length ? static_cast<unsigned char>(bytes[b]) : 0u);
+    run.items[i] = {prefix, bytes, length, first + i};
+  }
+  std::sort(run.items.begin(), run.items.end(), Before);
+  return run;
+}
+
+void RowSorter::Finish(QueryResult& result, std::vector<SortedRun> runs) const {
+  if (!Sorts()) return;
+  if (std::any_of(runs.begin(), runs.end(), [](const SortedRun& run) { return run.real; })) {
+    runs.clear();
+    SortOnValues(result, order_, columns_);
+    return;
+  }
+  std::sort(runs.begin(), runs.end(), [](const SortedRun& a, const SortedRun& b) {
+    return !a.items.empty() && (b.items.empty() || a.items.front().row < b.items.front().row);
+  });
+  std::vector<SortedRun::Item> items;
+  items.reserve(result.rows.size());
+  std::vector<size_t> bounds = {0};
+  for (SortedRun& run : runs) {
+    if (run.items.empty()) continue;
+    items.insert(items.end(), run.items.begin(), run.items.end());
+    bounds.push_back(items.size());
+    std::vector<SortedRun::Item>().swap(run.items);
+  }
+  MergeRuns(items, std::move(bounds));
+  Permute(result, items);
+}
+
+void SortRows(QueryResult& result, const QList<SortTerm>& order) {
+  if (order.isEmpty()) return;
+  const RowSorter sorter(result.columns, order);
+  // The rows go in chunks, each chunk's keys made and sorted on a core of its own.
+  constexpr size_t kChunk = 4096;
+  std::vector<SortedRun> runs((result.rows.size() + kChunk - 1) / kChunk);
+  ForSlices(
+      runs.size(),
+      [&](size_t firstChunk, size_t endChunk) {
+        for (size_t chunk = firstChunk; chunk < endChunk; ++chunk) {
+          const size_t begin = chunk * kChunk;
+          const size_t end = std::min(result.rows.size(), begin + kChunk);
+          runs[chunk] =
+              sorter.Run(std::span<const Row>(result.rows).subspan(begin, end - begin), begin);
+        }
+      },
+      1);
+  sorter.Finish(result, std::move(runs));
 }

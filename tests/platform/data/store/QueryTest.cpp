@@ -205,3 +205,32 @@ TEST(LargeFetch, RowsOfManyBatchesKeepTheirOrderValuesAndIdentities) {
   EXPECT_EQ(u.rows.front()[1].toLongLong(), 20000);
   EXPECT_EQ(u.rows.back()[1].toLongLong(), 1);
 }
+
+// A whole table large enough to be read in parts on several connections gives what one
+// connection gives: the same rows, identities and order, ties kept in the table's order; so does
+// a file in write-ahead-log mode, which is read on one connection.
+TEST(LargeFetch, AWholeTableReadInPartsMatchesOneConnection) {
+  for (const bool wal : {false, true}) {
+    SCOPED_TRACE(wal ? "write-ahead log" : "rollback journal");
+    EntryDatabase db;
+    if (wal) db.Exec(QStringLiteral("PRAGMA journal_mode = WAL"));
+    db.AddTable(QStringLiteral("big"), {});
+    // Rowids with gaps and a long hole, words that tie often, a null or two among them.
+    db.Exec(QStringLiteral(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 50000) "
+        "INSERT INTO big (rowid, Word, Address, Context, Number) SELECT "
+        "CASE WHEN i < 20000 THEN 2 * i ELSE 100000 + i END, "
+        "CASE WHEN i % 997 = 0 THEN NULL ELSE 'ж' || (i * 7919 % 61) END, i, 'ё' || i, i % 3 "
+        "FROM n"));
+    auto store = DataStore::Open(db.Path(), QString());
+    const QString order = QStringLiteral(" ORDER BY Word, Number DESC");
+    const QueryResult parts = store->Select(QStringLiteral("SELECT * FROM big") + order);
+    // A WHERE clause keeps the read on one connection.
+    const QueryResult one = store->Select(QStringLiteral("SELECT * FROM big WHERE 1") + order);
+    ASSERT_EQ(parts.rows.size(), 50000u);
+    EXPECT_EQ(parts.rowIds, one.rowIds);
+    EXPECT_TRUE(parts.rows == one.rows);
+    EXPECT_EQ(parts.columns, one.columns);
+    EXPECT_TRUE(parts.rows.front()[0].isNull());
+  }
+}

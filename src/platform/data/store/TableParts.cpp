@@ -1,0 +1,189 @@
+#include "platform/data/store/TableParts.h"
+
+#include <sqlite3.h>
+
+#include <QFile>
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <exception>
+#include <mutex>
+#include <thread>
+
+#include "platform/data/store/SqliteStatement.h"
+
+namespace {
+
+// A table of fewer rows is read on one connection: opening others would cost more than it saves.
+constexpr qint64 kLeastRowsPerPart = 16384;
+// More parts than this meet each other in the memory allocator and on a shared machine's cores
+// more than they gain.
+constexpr size_t kMostParts = 4;
+// Equal short texts are shared within this many rows, as a one-connection fetch shares them.
+constexpr size_t kSharingRows = 4096;
+
+QString QuotedName(const QString& name) {
+  return u'"' + QString(name).replace(u'"', QStringLiteral("\"\"")) + u'"';
+}
+
+// A column of the first row of `sql` on `db` as text; empty when there is none.
+QString FirstText(sqlite3* db, const QString& sql, int column = 0) {
+  sqlite3_stmt* statement = nullptr;
+  QString text;
+  if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &statement, nullptr) == SQLITE_OK &&
+      sqlite3_step(statement) == SQLITE_ROW && column < sqlite3_column_count(statement))
+    text = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)));
+  sqlite3_finalize(statement);
+  return text;
+}
+
+// Whether a plain scan of the table walks its rowids in order, which the parts' ranges give back
+// when joined: a table with rowids scanned as a table (not through a covering index) in a file
+// whose readers lock writers out (not a write-ahead log, where a writer could commit between the
+// parts' starts).
+bool ScansInRowidOrder(sqlite3* db, const QString& table) {
+  const QByteArray name = table.toUtf8();
+  if (sqlite3_table_column_metadata(db, "main", name.constData(), "rowid", nullptr, nullptr,
+                                    nullptr, nullptr, nullptr) != SQLITE_OK)
+    return false;
+  if (FirstText(db, QStringLiteral("PRAGMA main.journal_mode"))
+          .compare(QLatin1String("wal"), Qt::CaseInsensitive) == 0)
+    return false;
+  // The plan's fourth column tells how the table is walked.
+  const QString plan = FirstText(
+      db, QStringLiteral("EXPLAIN QUERY PLAN SELECT * FROM %1").arg(QuotedName(table)), 3);
+  return plan.startsWith(QLatin1String("SCAN ")) && !plan.contains(QLatin1String("INDEX"));
+}
+
+// What one part brings back.
+struct Part {
+  qint64 from = 0, to = 0;  // rowids, both included
+  std::vector<Row> rows;
+  std::vector<qint64> rowIds;
+  SortedRun run;
+  bool started = false;  // its read holds the file's lock
+  // It could not begin (the file locked, or the text not prepared on a connection of its own):
+  // the table is read on the first connection instead.
+  bool refused = false;
+  std::exception_ptr error;
+};
+
+// Counts the parts that have begun (or failed to), so that the first connection's lock is held
+// until every part holds its own.
+class StartLatch {
+ public:
+  explicit StartLatch(size_t parts) : waiting_(parts) {}
+  void Arrive() {
+    std::lock_guard lock(mutex_);
+    if (--waiting_ == 0) allStarted_.notify_all();
+  }
+  void Wait() {
+    std::unique_lock lock(mutex_);
+    allStarted_.wait(lock, [this] { return waiting_ == 0; });
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable allStarted_;
+  size_t waiting_;
+};
+
+void ReadPart(const QString& path, const QString& sql, bool withRowIds, const RowSorter& sorter,
+              Part& part, StartLatch& latch, const std::atomic<bool>& abandoned) {
+  sqlite3* db = nullptr;
+  bool arrived = false;
+  try {
+    // A part never waits for a lock: one it cannot have now sends the table back to the first
+    // connection, which holds the file's lock meanwhile.
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db,
+                        SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+      part.refused = true;
+    } else {
+      SqliteStatement statement(db, sql);
+      statement.Bind(1, part.from);
+      statement.Bind(2, part.to);
+      bool more = statement.Step();
+      part.started = true;
+      latch.Arrive();
+      arrived = true;
+      const int first = withRowIds ? 1 : 0;
+      SharedShortTexts texts;
+      for (size_t count = 0; more && !abandoned; more = statement.Step()) {
+        if (++count % kSharingRows == 0) texts = SharedShortTexts();
+        part.rows.push_back(statement.Values(first, texts));
+        if (withRowIds) part.rowIds.push_back(statement.Value(0).toLongLong());
+      }
+      if (sorter.Sorts() && !abandoned) part.run = sorter.Run(part.rows, 0);
+    }
+  } catch (...) {
+    if (part.started)
+      part.error = std::current_exception();
+    else
+      part.refused = true;
+  }
+  if (!arrived) latch.Arrive();
+  sqlite3_close(db);
+}
+
+}  // namespace
+
+bool ReadTableInParts(sqlite3* db, const QString& path, const QString& table, bool withRowIds,
+                      const RowSorter& sorter, QueryResult& result, std::vector<SortedRun>& runs) {
+  if (!ScansInRowidOrder(db, table)) return false;
+  // The first connection's read holds the file's lock until every part has begun, so that no
+  // writer commits between their starts.
+  if (sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+  const auto end = [db] { sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr); };
+  sqlite3_stmt* bounds = nullptr;
+  const QByteArray boundsSql =
+      // Each bound on its own, so that each is read from one end of the table.
+      QStringLiteral("SELECT (SELECT min(rowid) FROM %1), (SELECT max(rowid) FROM %1)")
+          .arg(QuotedName(table))
+          .toUtf8();
+  qint64 low = 0, high = -1;
+  if (sqlite3_prepare_v2(db, boundsSql.constData(), -1, &bounds, nullptr) == SQLITE_OK &&
+      sqlite3_step(bounds) == SQLITE_ROW && sqlite3_column_type(bounds, 0) == SQLITE_INTEGER) {
+    low = sqlite3_column_int64(bounds, 0);
+    high = sqlite3_column_int64(bounds, 1);
+  }
+  sqlite3_finalize(bounds);
+  const size_t parts = std::min<size_t>(
+      {kMostParts, std::max(1u, std::thread::hardware_concurrency()),
+       static_cast<size_t>(std::max<qint64>(0, (high - low + 1) / kLeastRowsPerPart))});
+  if (parts < 2) {
+    end();
+    return false;
+  }
+  const QString sql =
+      QStringLiteral("SELECT %1* FROM %2 WHERE rowid >= ? AND rowid <= ?")
+          .arg(withRowIds ? QStringLiteral("rowid, ") : QString(), QuotedName(table));
+  std::vector<Part> read(parts);
+  const qint64 span = (high - low) / static_cast<qint64>(parts) + 1;
+  for (size_t i = 0; i < parts; ++i) {
+    read[i].from = low + static_cast<qint64>(i) * span;
+    read[i].to = i + 1 == parts ? high : read[i].from + span - 1;
+  }
+  StartLatch latch(parts);
+  std::atomic<bool> abandoned{false};
+  std::vector<std::thread> threads;
+  for (Part& part : read)
+    threads.emplace_back(ReadPart, std::cref(path), std::cref(sql), withRowIds, std::cref(sorter),
+                         std::ref(part), std::ref(latch), std::cref(abandoned));
+  latch.Wait();
+  end();
+  if (std::any_of(read.begin(), read.end(), [](const Part& p) { return p.refused; }))
+    abandoned = true;
+  for (std::thread& thread : threads) thread.join();
+  for (const Part& part : read)
+    if (part.error) std::rethrow_exception(part.error);
+  if (abandoned) return false;
+  for (Part& part : read) {
+    const size_t first = result.rows.size();
+    for (SortedRun::Item& item : part.run.items) item.row += first;
+    std::move(part.rows.begin(), part.rows.end(), std::back_inserter(result.rows));
+    result.rowIds.insert(result.rowIds.end(), part.rowIds.begin(), part.rowIds.end());
+    if (sorter.Sorts()) runs.push_back(std::move(part.run));
+    std::vector<Row>().swap(part.rows);
+  }
+  return true;
+}
