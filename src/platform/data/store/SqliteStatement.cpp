@@ -82,6 +82,12 @@ void SqliteStatement::Bind(int position, const QVariant& value) {
   if (rc != SQLITE_OK) throw EDatabaseError(QString::fromUtf8(sqlite3_errmsg(db_)));
 }
 
+void SqliteStatement::BindText(int position, std::string_view utf8) {
+  if (sqlite3_bind_text(statement_, position, utf8.data(), static_cast<int>(utf8.size()),
+                        SQLITE_STATIC) != SQLITE_OK)
+    throw EDatabaseError(QString::fromUtf8(sqlite3_errmsg(db_)));
+}
+
 bool SqliteStatement::Step() {
   const int rc = sqlite3_step(statement_);
   if (rc == SQLITE_ROW) return true;

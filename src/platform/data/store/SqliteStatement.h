@@ -72,6 +72,8 @@ class SqliteStatement {
   bool ReadOnly() const;
   // Binds by 1-based position; text stays text, numbers stay numbers, a null QVariant is NULL.
   void Bind(int position, const QVariant& value);
+  // Binds UTF-8 text that stays where it is until the statement is reset.
+  void BindText(int position, std::string_view utf8);
   // Advances to the next row; false when there is none. Throws EDatabaseError on failure.
   bool Step();
   // Makes the statement ready to run again with new bindings.
