@@ -15,6 +15,7 @@
 #include "platform/data/store/DatabaseError.h"
 #include "platform/data/store/FileFormat.h"
 #include "platform/data/store/JetLike.h"
+#include "platform/data/store/ReadAhead.h"
 #include "platform/data/store/RowOrder.h"
 #include "platform/data/store/SelectText.h"
 #include "platform/data/store/SqliteStatement.h"
@@ -128,6 +129,8 @@ void DataStore::Prepare(const QString& sql) {
 }
 
 QueryResult DataStore::Select(const QString& sql, const QVariantList& parameters) {
+  if (!access_ && parameters.isEmpty())
+    if (std::optional<QueryResult> read = TakeReadAhead(path_, sql)) return std::move(*read);
   const SelectText text = ParseSelectText(sql);
   Prepare(text.body);
   // A plain select of one table of a writable store also fetches each row's identity.
