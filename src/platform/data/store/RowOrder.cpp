@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <numeric>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -68,17 +69,26 @@ quint64 KeyPrefix(const SortValue& v) {
   return prefix;
 }
 
-// Puts the rows and their identities into the order of `items` (indexes of the old order).
-template <class Items>
-void Permute(QueryResult& result, const Items& items) {
-  const size_t count = result.rows.size();
-  std::vector<Row> rows(count);
-  for (size_t i = 0; i < count; ++i) rows[i] = std::move(result.rows[items[i].row]);
-  result.rows = std::move(rows);
-  if (!result.rowIds.empty()) {
-    std::vector<qint64> ids(count);
-    for (size_t i = 0; i < count; ++i) ids[i] = result.rowIds[items[i].row];
-    result.rowIds = std::move(ids);
+// Puts the rows and their identities into the order of `order` (for each place, the index of the
+// row that goes there) where they lie, following each cycle of the permutation: no second copy of
+// the rows is made. `order` is used up.
+void Permute(QueryResult& result, std::vector<quint32>& order) {
+  const bool ids = !result.rowIds.empty();
+  for (size_t start = 0; start < order.size(); ++start) {
+    if (order[start] == start) continue;
+    Row row = std::move(result.rows[start]);
+    const qint64 id = ids ? result.rowIds[start] : 0;
+    size_t place = start;
+    for (;;) {
+      const size_t from = order[place];
+      order[place] = static_cast<quint32>(place);
+      if (from == start) break;
+      result.rows[place] = std::move(result.rows[from]);
+      if (ids) result.rowIds[place] = result.rowIds[from];
+      place = from;
+    }
+    result.rows[place] = std::move(row);
+    if (ids) result.rowIds[place] = id;
   }
 }
 
@@ -142,34 +152,6 @@ bool Before(const SortedRun::Item& a, const SortedRun::Item& b) {
   return a.row < b.row;
 }
 
-// Merges sorted runs lying one after the other in `items` (run i from bounds[i] to
-// bounds[i + 1]) into one, pairs of runs at a time on all cores.
-void MergeRuns(std::vector<SortedRun::Item>& items, std::vector<size_t> bounds) {
-  std::vector<SortedRun::Item> other(items.size());
-  while (bounds.size() > 2) {
-    const size_t pairs = (bounds.size() - 1) / 2;
-    ForSlices(
-        pairs,
-        [&](size_t begin, size_t end) {
-          for (size_t p = begin; p < end; ++p) {
-            const size_t a = bounds[2 * p], b = bounds[2 * p + 1], c = bounds[2 * p + 2];
-            std::merge(items.begin() + a, items.begin() + b, items.begin() + b, items.begin() + c,
-                       other.begin() + a, Before);
-          }
-        },
-        1);
-    // A run without a partner is carried over as it is.
-    if ((bounds.size() - 1) % 2)
-      std::copy(items.begin() + bounds[bounds.size() - 2], items.end(),
-                other.begin() + bounds[bounds.size() - 2]);
-    std::vector<size_t> merged;
-    for (size_t i = 0; i < bounds.size(); i += 2) merged.push_back(bounds[i]);
-    if (merged.back() != bounds.back()) merged.push_back(bounds.back());
-    bounds = std::move(merged);
-    items.swap(other);
-  }
-}
-
 // The sort on cell values, for terms that hold real numbers.
 void SortOnValues(QueryResult& result, const QList<SortTerm>& order,
                   const std::vector<int>& columns) {
@@ -206,7 +188,9 @@ void SortOnValues(QueryResult& result, const QList<SortTerm>& order,
     }
     return a.row < b.row;
   });
-  Permute(result, items);
+  std::vector<quint32> places(count);
+  for (size_t i = 0; i < count; ++i) places[i] = static_cast<quint32>(items[i].row);
+  Permute(result, places);
 }
 
 }  // namespace
@@ -251,7 +235,7 @@ SortedRun RowSorter::Run(std::span<const Row> rows, size_t first) const {
     quint64 prefix = 0;
     for (size_t b = 0; b < 8; ++b)
       prefix = (prefix << 8) | (b < length ? static_cast<unsigned char>(bytes[b]) : 0u);
-    run.items[i] = {prefix, bytes, length, first + i};
+    run.items[i] = {prefix, bytes, static_cast<quint32>(length), static_cast<quint32>(first + i)};
   }
   std::sort(run.items.begin(), run.items.end(), Before);
   return run;
@@ -264,20 +248,30 @@ void RowSorter::Finish(QueryResult& result, std::vector<SortedRun> runs) const {
     SortOnValues(result, order_, columns_);
     return;
   }
-  std::sort(runs.begin(), runs.end(), [](const SortedRun& a, const SortedRun& b) {
-    return !a.items.empty() && (b.items.empty() || a.items.front().row < b.items.front().row);
-  });
-  std::vector<SortedRun::Item> items;
-  items.reserve(result.rows.size());
-  std::vector<size_t> bounds = {0};
-  for (SortedRun& run : runs) {
-    if (run.items.empty()) continue;
-    items.insert(items.end(), run.items.begin(), run.items.end());
-    bounds.push_back(items.size());
-    std::vector<SortedRun::Item>().swap(run.items);
+  // The runs are merged a row at a time, the run whose next row sorts first taken each time:
+  // only the rows' places are written, no copy of the runs.
+  std::erase_if(runs, [](const SortedRun& run) { return run.items.empty(); });
+  std::vector<size_t> next(runs.size(), 0);
+  const auto later = [&](size_t a, size_t b) {
+    return Before(runs[b].items[next[b]], runs[a].items[next[a]]);
+  };
+  std::vector<size_t> heads(runs.size());
+  std::iota(heads.begin(), heads.end(), 0);
+  std::make_heap(heads.begin(), heads.end(), later);
+  std::vector<quint32> order;
+  order.reserve(result.rows.size());
+  while (!heads.empty()) {
+    std::pop_heap(heads.begin(), heads.end(), later);
+    const size_t run = heads.back();
+    order.push_back(runs[run].items[next[run]].row);
+    if (++next[run] < runs[run].items.size())
+      std::push_heap(heads.begin(), heads.end(), later);
+    else
+      heads.pop_back();
   }
-  MergeRuns(items, std::move(bounds));
-  Permute(result, items);
+  // The keys have done their work: their room goes back before the rows are moved.
+  runs.clear();
+  Permute(result, order);
 }
 
 void SortRows(QueryResult& result, const QList<SortTerm>& order) {

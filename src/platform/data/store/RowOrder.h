@@ -14,8 +14,8 @@ struct SortedRun {
   struct Item {
     quint64 prefix;  // the key's first eight bytes, big-endian
     const char* key;
-    size_t length;
-    size_t row;  // in the whole result
+    quint32 length;
+    quint32 row;  // in the whole result
   };
   std::string keys;  // on the heap, so that moving the run keeps the items' pointers
   std::vector<Item> items;

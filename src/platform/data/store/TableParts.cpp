@@ -19,8 +19,9 @@ constexpr qint64 kLeastRowsPerPart = 16384;
 // More parts than this meet each other in the memory allocator and on a shared machine's cores
 // more than they gain.
 constexpr size_t kMostParts = 4;
-// Equal short texts are shared within this many rows, as a one-connection fetch shares them.
-constexpr size_t kSharingRows = 4096;
+// Rows are made, and their keys sorted, in chunks of this many; equal short texts are shared
+// within a chunk, as a one-connection fetch shares them within a batch.
+constexpr size_t kChunkRows = 4096;
 
 QString QuotedName(const QString& name) {
   return u'"' + QString(name).replace(u'"', QStringLiteral("\"\"")) + u'"';
@@ -58,9 +59,15 @@ bool ScansInRowidOrder(sqlite3* db, const QString& table) {
 // What one part brings back.
 struct Part {
   qint64 from = 0, to = 0;  // rowids, both included
-  std::vector<Row> rows;
+  // The rows in chunks, each sorted as soon as it is full.
+  std::vector<std::vector<Row>> chunks;
   std::vector<qint64> rowIds;
-  SortedRun run;
+  std::vector<SortedRun> runs;
+  size_t Count() const {
+    size_t count = 0;
+    for (const auto& chunk : chunks) count += chunk.size();
+    return count;
+  }
   bool started = false;  // its read holds the file's lock
   // It could not begin (the file locked, or the text not prepared on a connection of its own):
   // the table is read on the first connection instead.
@@ -99,6 +106,8 @@ void ReadPart(const QString& path, const QString& sql, bool withRowIds, const Ro
                         SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
       part.refused = true;
     } else {
+      // A part walks its pages once: a page cache of its own would only hold memory.
+      sqlite3_exec(db, "PRAGMA cache_size = 16", nullptr, nullptr, nullptr);
       SqliteStatement statement(db, sql);
       statement.Bind(1, part.from);
       statement.Bind(2, part.to);
@@ -108,12 +117,22 @@ void ReadPart(const QString& path, const QString& sql, bool withRowIds, const Ro
       arrived = true;
       const int first = withRowIds ? 1 : 0;
       SharedShortTexts texts;
-      for (size_t count = 0; more && !abandoned; more = statement.Step()) {
-        if (++count % kSharingRows == 0) texts = SharedShortTexts();
-        part.rows.push_back(statement.Values(first, texts));
+      size_t count = 0;
+      const auto sortChunk = [&] {
+        const std::vector<Row>& chunk = part.chunks.back();
+        if (sorter.Sorts()) part.runs.push_back(sorter.Run(chunk, count - chunk.size()));
+      };
+      for (; more && !abandoned; more = statement.Step()) {
+        if (count % kChunkRows == 0) {
+          if (count > 0) sortChunk();
+          part.chunks.emplace_back().reserve(kChunkRows);
+          texts = SharedShortTexts();
+        }
+        part.chunks.back().push_back(statement.Values(first, texts));
         if (withRowIds) part.rowIds.push_back(statement.Value(0).toLongLong());
+        ++count;
       }
-      if (sorter.Sorts() && !abandoned) part.run = sorter.Run(part.rows, 0);
+      if (count > 0 && !abandoned) sortChunk();
     }
   } catch (...) {
     if (part.started)
@@ -177,13 +196,21 @@ bool ReadTableInParts(sqlite3* db, const QString& path, const QString& table, bo
   for (const Part& part : read)
     if (part.error) std::rethrow_exception(part.error);
   if (abandoned) return false;
+  size_t total = result.rows.size();
+  for (const Part& part : read) total += part.Count();
+  result.rows.reserve(total);
+  result.rowIds.reserve(withRowIds ? total : 0);
   for (Part& part : read) {
-    const size_t first = result.rows.size();
-    for (SortedRun::Item& item : part.run.items) item.row += first;
-    std::move(part.rows.begin(), part.rows.end(), std::back_inserter(result.rows));
+    const auto first = static_cast<quint32>(result.rows.size());
+    for (SortedRun& run : part.runs) {
+      for (SortedRun::Item& item : run.items) item.row += first;
+      runs.push_back(std::move(run));
+    }
+    for (std::vector<Row>& chunk : part.chunks) {
+      std::move(chunk.begin(), chunk.end(), std::back_inserter(result.rows));
+      std::vector<Row>().swap(chunk);
+    }
     result.rowIds.insert(result.rowIds.end(), part.rowIds.begin(), part.rowIds.end());
-    if (sorter.Sorts()) runs.push_back(std::move(part.run));
-    std::vector<Row>().swap(part.rows);
   }
   return true;
 }
