@@ -321,7 +321,10 @@ void BM_NestClick(benchmark::State& state) {
     reference += tool;
     size_t passing = 0;
     floor += Seconds([&] {
-      for (const Row& row : corpus.rows) passing += words.contains(row[0].toString());
+      for (const Row& row : corpus.rows) {
+        const QString* word = row.TextAt(0);
+        passing += word && words.contains(*word);
+      }
     });
     benchmark::DoNotOptimize(passing);
   }

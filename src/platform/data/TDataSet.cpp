@@ -236,7 +236,7 @@ void TDataSet::Edit() {
   if (state_ == dsEdit) return;
   if (!CanWrite(rows_)) throw Error(QStringLiteral("Cannot modify a read-only dataset"));
   if (current_ < 0) throw Error(QStringLiteral("Cannot edit: there is no current record"));
-  editBuffer_ = rows_.rows[view_[current_]];
+  editBuffer_ = rows_.rows[view_[current_]].Values();
   modified_ = false;
   state_ = dsEdit;
   Notify();
@@ -283,7 +283,8 @@ void TDataSet::Post() {
     }
     if (!columns.isEmpty()) {
       Row stored = Write(rows_, row, columns, values);
-      rows_.rows[row] = stored.size() == rows_.columns.size() ? std::move(stored) : *editBuffer_;
+      rows_.rows[row] =
+          stored.size() == rows_.columns.size() ? std::move(stored) : Row(*editBuffer_);
     }
   }
   editBuffer_.reset();

@@ -174,8 +174,9 @@ QueryResult DataStore::Select(const QString& sql, const QVariantList& parameters
     made.rows.resize(raw.Count());
     if (writable) made.rowIds.resize(raw.Count());
     SharedShortTexts shortTexts;
+    QVariantList row;
     for (size_t r = 0; r < raw.Count(); ++r) {
-      Row& row = made.rows[r];
+      row.clear();
       row.reserve(raw.columns - first);
       for (int c = first; c < raw.columns; ++c) {
         const RawRows::Cell& cell = raw.At(r, c);
@@ -183,6 +184,7 @@ QueryResult DataStore::Select(const QString& sql, const QVariantList& parameters
                        ? shortTexts.Text(raw.bytes.data() + cell.offset, cell.bytes)
                        : raw.Value(r, c));
       }
+      made.rows[r] = Row(row);
       if (writable) made.rowIds[r] = raw.Value(r, 0).toLongLong();
     }
     if (sorter.Sorts()) made.run = sorter.Run(made.rows, firstRow);
@@ -242,8 +244,8 @@ Row DataStore::UpdateRow(const QString& table, qint64 rowId, const QStringList& 
   SqliteStatement read(db_,
                        QStringLiteral("SELECT * FROM %1 WHERE rowid = ?").arg(QuotedName(table)));
   read.Bind(1, rowId);
-  Row row;
+  QVariantList row;
   if (read.Step())
     for (int c = 0; c < read.ColumnCount(); ++c) row.append(read.Value(c));
-  return row;
+  return Row(row);
 }

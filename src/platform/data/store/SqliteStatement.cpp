@@ -175,7 +175,7 @@ QVariant SharedShortTexts::Text(const char* data, int bytes) {
 }
 
 Row SqliteStatement::Values(int first, SharedShortTexts& texts) const {
-  Row row;
+  QVariantList row;
   const int columns = ColumnCount();
   row.reserve(columns - first);
   for (int c = first; c < columns; ++c) {
@@ -186,7 +186,7 @@ Row SqliteStatement::Values(int first, SharedShortTexts& texts) const {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, c));
     row.append(texts.Text(text, sqlite3_column_bytes(statement_, c)));
   }
-  return row;
+  return Row(row);
 }
 
 QVariant SqliteStatement::Value(int column) const {
