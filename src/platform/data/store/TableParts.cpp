@@ -8,6 +8,7 @@
 #include <condition_variable>
 #include <exception>
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 #include "platform/data/store/SqliteStatement.h"
@@ -166,9 +167,11 @@ bool ReadTableInParts(sqlite3* db, const QString& path, const QString& table, bo
     high = sqlite3_column_int64(bounds, 1);
   }
   sqlite3_finalize(bounds);
-  const size_t parts = std::min<size_t>(
-      {kMostParts, std::max(1u, std::thread::hardware_concurrency()),
-       static_cast<size_t>(std::max<qint64>(0, (high - low + 1) / kLeastRowsPerPart))});
+  // Counted without sign, so that no span of rowids overflows.
+  const quint64 range = high < low ? 0 : static_cast<quint64>(high) - static_cast<quint64>(low);
+  const size_t parts =
+      std::min<size_t>({kMostParts, std::max(1u, std::thread::hardware_concurrency()),
+                        static_cast<size_t>(range / kLeastRowsPerPart)});
   if (parts < 2) {
     end();
     return false;
@@ -177,17 +180,25 @@ bool ReadTableInParts(sqlite3* db, const QString& path, const QString& table, bo
       QStringLiteral("SELECT %1* FROM %2 WHERE rowid >= ? AND rowid <= ?")
           .arg(withRowIds ? QStringLiteral("rowid, ") : QString(), QuotedName(table));
   std::vector<Part> read(parts);
-  const qint64 span = (high - low) / static_cast<qint64>(parts) + 1;
+  const quint64 span = range / parts + 1;
   for (size_t i = 0; i < parts; ++i) {
-    read[i].from = low + static_cast<qint64>(i) * span;
-    read[i].to = i + 1 == parts ? high : read[i].from + span - 1;
+    read[i].from = static_cast<qint64>(static_cast<quint64>(low) + i * span);
+    read[i].to =
+        i + 1 == parts ? high : static_cast<qint64>(static_cast<quint64>(low) + (i + 1) * span - 1);
   }
   StartLatch latch(parts);
   std::atomic<bool> abandoned{false};
   std::vector<std::thread> threads;
-  for (Part& part : read)
-    threads.emplace_back(ReadPart, std::cref(path), std::cref(sql), withRowIds, std::cref(sorter),
-                         std::ref(part), std::ref(latch), std::cref(abandoned));
+  for (Part& part : read) {
+    try {
+      threads.emplace_back(ReadPart, std::cref(path), std::cref(sql), withRowIds, std::cref(sorter),
+                           std::ref(part), std::ref(latch), std::cref(abandoned));
+    } catch (const std::system_error&) {
+      // No thread for this part: the table goes back to one connection.
+      part.refused = true;
+      latch.Arrive();
+    }
+  }
   latch.Wait();
   end();
   if (std::any_of(read.begin(), read.end(), [](const Part& p) { return p.refused; }))
