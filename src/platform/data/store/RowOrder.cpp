@@ -6,7 +6,6 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
-#include <utility>
 
 #include "platform/data/store/DatabaseError.h"
 #include "platform/data/store/JetTextOrder.h"
@@ -97,8 +96,14 @@ void Permute(QueryResult& result, std::vector<quint32>& order) {
 // (which no sort key holds, so that no text's part begins another's). A descending term's bytes
 // are inverted. False for a real number: those compare as doubles, which the bytes do not keep.
 // `known` holds where in `key` the part of a text met before lies, by the address of its
-// characters: a text shared by several rows (a headword, a meaning) gets its sort key made once.
-using KnownTexts = std::unordered_map<quintptr, std::pair<size_t, size_t>>;
+// characters (and its length): a text shared by several rows (a headword, a meaning) gets its
+// sort key made once.
+struct KnownText {
+  qsizetype characters;
+  size_t start;
+  size_t length;
+};
+using KnownTexts = std::unordered_map<quintptr, KnownText>;
 bool AppendKeyPart(const QVariant& cell, bool descending, std::string& key, KnownTexts& known) {
   const size_t start = key.size();
   quintptr text = 0;
@@ -109,8 +114,9 @@ bool AppendKeyPart(const QVariant& cell, bool descending, std::string& key, Know
     text = reinterpret_cast<quintptr>(string->constData());
     // Characters lie at even addresses: the lowest bit tells the direction.
     text |= descending ? 1 : 0;
-    if (const auto part = known.find(text); part != known.end()) {
-      key.append(key, part->second.first, part->second.second);
+    if (const auto part = known.find(text);
+        part != known.end() && part->second.characters == string->size()) {
+      key.append(key, part->second.start, part->second.length);
       return true;
     }
   }
@@ -139,7 +145,7 @@ bool AppendKeyPart(const QVariant& cell, bool descending, std::string& key, Know
   }
   if (descending)
     for (size_t i = start; i < key.size(); ++i) key[i] = static_cast<char>(~key[i]);
-  if (text) known.emplace(text, std::pair(start, key.size() - start));
+  if (text) known[text] = {string->size(), start, key.size() - start};
   return true;
 }
 
