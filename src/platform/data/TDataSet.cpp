@@ -14,7 +14,7 @@ namespace {
 // A selection of at least this many rows is freed on a thread of its own.
 constexpr size_t kRowsFreedAside = 4096;
 
-// Freeing a large selection's rows (a string or two and a list for each) takes long enough to
+// Freeing a large selection's rows (a string or two and a block for each) takes long enough to
 // hold up the step that replaced it; nothing else refers to them, so another thread frees them.
 void Discard(QueryResult rows) {
   if (rows.rows.size() < kRowsFreedAside) return;

@@ -121,6 +121,7 @@ namespace {
 // gives the same string for these sequences. A fetch keeps its texts while the data set is open:
 // Qt's decoder reserves a character for every byte, twice what Cyrillic needs.
 QString TextOfUtf8(const char* text, int bytes) {
+  if (bytes == 0) return QString::fromUtf8(text, 0);
   const auto* in = reinterpret_cast<const unsigned char*>(text);
   const auto* end = in + bytes;
   // A character for every byte that does not continue a sequence (10xxxxxx), eight at a time.
