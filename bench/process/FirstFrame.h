@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QTimer>
 #include <QWidget>
 #include <cstdio>
 #include <cstdlib>
@@ -14,11 +15,19 @@
 
 class FirstFrameApplication : public QApplication {
  public:
+  static constexpr int kGiveUpMs = 60000;
+
   // `window` gives the window to watch (null while it does not exist yet); `ready` says whether
   // a frame drawn now shows what the start-up is for.
   FirstFrameApplication(int& argc, char** argv, std::function<QWidget*()> window,
                         std::function<bool()> ready)
-      : QApplication(argc, argv), window_(std::move(window)), ready_(std::move(ready)) {}
+      : QApplication(argc, argv), window_(std::move(window)), ready_(std::move(ready)) {
+    // A start-up that never gets there (an error box nobody answers) fails instead of hanging.
+    QTimer::singleShot(kGiveUpMs, [] {
+      std::fputs("no frame drawn in time\n", stderr);
+      std::_Exit(1);
+    });
+  }
 
   bool notify(QObject* receiver, QEvent* event) override {
     const bool paint = event->type() == QEvent::Paint && receiver->isWidgetType();
