@@ -170,7 +170,8 @@ long OrderMismatches(int percent, long* rows) {
 
 // /0: ours, the rows loaded into the data set (what the program does); /1: the sqlite3 program
 // in byte order; /2: the sqlite3 program with the Russian collation; /3: ours, the rows loaded
-// and then printed as the sqlite3 program prints them. The tools print every row to /dev/null,
+// and then printed as the sqlite3 program prints them; /4: the floor, the sqlite3 program
+// reading the same union unsorted, in the tables' order. The tools print every row to /dev/null,
 // their way of reading every row.
 void BM_FictionCorpus(benchmark::State& state) {
   const int percent = static_cast<int>(state.range(0));
@@ -184,6 +185,12 @@ void BM_FictionCorpus(benchmark::State& state) {
       state.SkipWithError("the rows differ from the collated sqlite3 program's");
       return;
     }
+  }
+  if (side == 4) {
+    QString unsorted = GenreCorpusQuery(Genre::Fiction);
+    unsorted.truncate(unsorted.indexOf(QStringLiteral(" ORDER BY")));
+    Time(state, {"sqlite3", Database(percent), unsorted.toStdString()});
+    return;
   }
   Time(state, side == 0 || side == 3 ? Ours(percent, side == 3) : Sqlite3(percent, side == 2));
 }
@@ -328,7 +335,7 @@ void BM_AccessTable(benchmark::State& state, const std::string& file, const std:
 }  // namespace
 
 BENCHMARK(BM_FictionCorpus)
-    ->ArgsProduct({{100}, {0, 1, 2, 3}})
+    ->ArgsProduct({{100}, {0, 1, 2, 3, 4}})
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime();
 BENCHMARK(BM_StartUp)
