@@ -1,49 +1,17 @@
 // The program's start-up for the whole-process benchmarks, started by bench_whole_process as a
-// process of its own: the windows made on the data set in DIR up to the first record shown, then
-// the run ends.
+// process of its own: the program's own start-up on the data set in DIR, ended as soon as the
+// main window has drawn itself with the first entry of the start-up load. Started on the display
+// the platform names (QT_QPA_PLATFORM; offscreen when unset).
 //
 //   bench_start_up DIR
-#include <QApplication>
 #include <QDir>
-#include <QWidget>
 #include <cstdio>
 #include <cstdlib>
 
-#include "data/EmbeddedTable.h"
-#include "dialogs/FindDialog.h"
-#include "dialogs/ReferenceWindow.h"
-#include "dialogs/RichTextWindow.h"
+#include "FirstFrame.h"
+#include "app/StartUp.h"
 #include "main_window/MainWindow.h"
-
-namespace {
-
-// As the program starts: the tables checked, the four windows made, the main window shown and
-// activated (the start-up load of the fiction table and its first record's display), and drawn
-// once; activation runs the load once per showing, so a later activation event does not repeat
-// it.
-int StartUp(const QString& dir) {
-  QDir::setCurrent(dir);
-  Application->Initialize();
-  LoadEmbeddedTables();
-  Application->CreateForm(Form1);
-  Application->CreateForm(Form2);
-  Application->CreateForm(Form3);
-  Application->CreateForm(Form4);
-  Form1->Show();
-  Form1->WindowActivated();
-  QApplication::processEvents();
-  Form1->Widget()->repaint();
-  if (Form1->ADODataSet1->RecNo() != 1) {
-    std::fprintf(stderr, "no first record shown\n");
-    return 1;
-  }
-  std::printf("%d\n", Form1->ADODataSet1->RecordCount());
-  std::fflush(stdout);
-  // The run ends here: what follows the first record is not measured.
-  std::_Exit(0);
-}
-
-}  // namespace
+#include "platform/vcl/ModalSeam.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {
@@ -51,6 +19,21 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  return StartUp(QString::fromLocal8Bit(argv[1]));
+  // A box the start-up shows (a missing or damaged database) is answered at once and ends the run
+  // as a failure at the next frame.
+  TModalScript boxes;
+  FirstFrameApplication app(
+      argc, argv, [] { return Form1 ? Form1->Widget() : nullptr; },
+      [&boxes] {
+        if (!boxes.Messages.empty()) {
+          std::fprintf(stderr, "%s\n", qPrintable(boxes.Messages.front().Text));
+          std::_Exit(1);
+        }
+        return Form1->ADODataSet1->Active() && Form1->ADODataSet1->RecNo() == 1;
+      });
+  if (!QDir::setCurrent(QString::fromLocal8Bit(argv[1]))) return 2;
+  RunTavrine();
+  // The run ends at the first drawn entry; reaching here means none was drawn.
+  std::fprintf(stderr, "no first entry drawn\n");
+  return 1;
 }

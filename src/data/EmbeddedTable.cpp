@@ -59,9 +59,13 @@ bool HasControlCharacter(const QString& text) {
   return false;
 }
 
-void LoadEmbeddedTables() {
+void LoadMainWindowTables() {
   ShippedWorkTitles();
   ShippedWorkTextFiles();
   ShippedWordNests();
+}
+
+void LoadEmbeddedTables() {
+  LoadMainWindowTables();
   ShippedReferenceList();
 }

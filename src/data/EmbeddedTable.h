@@ -38,8 +38,11 @@ std::vector<TableLine> TableRows(const QString& text);
 QString ReadEmbeddedTable(const QString& resourcePath, const QString& source);
 
 // Loads and checks every table once; throws EmbeddedTableError on the first rule broken. The
-// program calls it before it creates its windows, so no later step meets a broken table.
+// program checks them before it shows its windows, so no later step meets a broken table.
 void LoadEmbeddedTables();
+// The part of LoadEmbeddedTables that the main window needs: every table before the reference
+// lists, which come last and are needed first by the reference window.
+void LoadMainWindowTables();
 
 // Whether a text survives the trip through code page 1251, the encoding of every file the
 // program writes and of the database it was designed for.

@@ -195,8 +195,15 @@ bool Evaluate(const Node& node, const Row& row) {
         if (!Evaluate(*child, row)) return false;
       return true;
     case Node::Or:
-      for (const auto& [field, texts] : node.textSets)
-        if (!row[field].isNull() && texts.contains(row[field].toString())) return true;
+      for (const auto& [field, texts] : node.textSets) {
+        // A text cell is looked up where it lies; another kind as its text.
+        if (const QString* text = row.TextAt(field)) {
+          if (texts.contains(*text)) return true;
+        } else if (const QVariant cell = row[field];
+                   !cell.isNull() && texts.contains(cell.toString())) {
+          return true;
+        }
+      }
       for (const auto& child : node.children)
         if (Evaluate(*child, row)) return true;
       return false;

@@ -3,9 +3,25 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <thread>
+#include <utility>
 
 #include "platform/data/store/DatabaseError.h"
 #include "platform/rtl/SysUtils.h"
+
+namespace {
+
+// A selection of at least this many rows is freed on a thread of its own.
+constexpr size_t kRowsFreedAside = 4096;
+
+// Freeing a large selection's rows (a string or two and a block for each) takes long enough to
+// hold up the step that replaced it; nothing else refers to them, so another thread frees them.
+void Discard(QueryResult rows) {
+  if (rows.rows.size() < kRowsFreedAside) return;
+  std::thread([old = std::move(rows)]() mutable { old = QueryResult(); }).detach();
+}
+
+}  // namespace
 
 TDataSet::TDataSet() = default;
 TDataSet::~TDataSet() {
@@ -73,7 +89,7 @@ void TDataSet::Close() {
   editBuffer_.reset();
   modified_ = false;
   state_ = dsInactive;
-  rows_ = QueryResult();
+  Discard(std::exchange(rows_, QueryResult()));
   view_.clear();
   current_ = -1;
   bof_ = eof_ = true;
@@ -220,7 +236,7 @@ void TDataSet::Edit() {
   if (state_ == dsEdit) return;
   if (!CanWrite(rows_)) throw Error(QStringLiteral("Cannot modify a read-only dataset"));
   if (current_ < 0) throw Error(QStringLiteral("Cannot edit: there is no current record"));
-  editBuffer_ = rows_.rows[view_[current_]];
+  editBuffer_ = rows_.rows[view_[current_]].Values();
   modified_ = false;
   state_ = dsEdit;
   Notify();
@@ -273,7 +289,8 @@ void TDataSet::Post() {
         TakeNewerRecord(row, changed.Stored());
         throw;
       }
-      rows_.rows[row] = stored.size() == rows_.columns.size() ? std::move(stored) : *editBuffer_;
+      rows_.rows[row] =
+          stored.size() == rows_.columns.size() ? std::move(stored) : Row(*editBuffer_);
     }
   }
   editBuffer_.reset();

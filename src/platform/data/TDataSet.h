@@ -133,7 +133,7 @@ class TDataSet {
   std::vector<std::unique_ptr<TField>> fields_;
   QString filter_;
   bool filtered_ = false;
-  std::optional<Row> editBuffer_;
+  std::optional<QVariantList> editBuffer_;
   bool modified_ = false;
   std::vector<TDataSetObserver*> observers_;
   int controlsDisabled_ = 0;

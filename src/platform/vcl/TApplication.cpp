@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QTimer>
 #include <QTranslator>
 #include <exception>
 
@@ -33,6 +34,45 @@ void TApplication::FormDestroyed(TForm* form) {
   if (mainForm_ == form) mainForm_ = nullptr;
 }
 
+namespace {
+
+// How long the start-up waits for the platform to activate the main form before it makes the
+// forms left for later all the same.
+constexpr int kActivationWaitMs = 2000;
+
+// Tells when a part of the main form has been painted after its first activation.
+class FirstFrameWatch : public QObject {
+ public:
+  explicit FirstFrameWatch(TForm* form) : form_(form) { qApp->installEventFilter(this); }
+  ~FirstFrameWatch() override { qApp->removeEventFilter(this); }
+  bool Drawn() const { return drawn_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && watched->isWidgetType() && form_->Activated() &&
+        static_cast<QWidget*>(watched)->window() == form_->Widget())
+      drawn_ = true;
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  TForm* form_;
+  bool drawn_ = false;
+};
+
+}  // namespace
+
+void TApplication::AwaitFirstFrame() {
+  const FirstFrameWatch watch(mainForm_);
+  bool late = false;
+  QTimer deadline;
+  deadline.setSingleShot(true);
+  QObject::connect(&deadline, &QTimer::timeout, [&late] { late = true; });
+  deadline.start(kActivationWaitMs);
+  while (!watch.Drawn() && !late && !terminated_ && mainForm_->Visible())
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
+}
+
 void TApplication::Run() {
   if (!mainForm_ || terminated_) return;
   mainForm_->Show();
@@ -40,7 +80,12 @@ void TApplication::Run() {
   // would stay inactive until the first click, and the start-up load would run inside that click.
   mainForm_->Widget()->raise();
   mainForm_->Widget()->activateWindow();
-  QApplication::exec();
+  // The reader sees the first entry before the windows that only later steps show are made.
+  if (!laterForms_.empty()) AwaitFirstFrame();
+  const auto later = std::move(laterForms_);
+  laterForms_.clear();
+  for (const auto& create : later) create();
+  if (!terminated_) QApplication::exec();
 }
 
 void TApplication::Terminate() {

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <new>
+#include <vector>
 
 #include "platform/vcl/TComponent.h"
 
@@ -23,7 +25,14 @@ class TApplication : public TComponent {
   template <class T>
   void CreateForm(T*& reference);
 
-  // Shows the main form and runs the message loop until the main form closes.
+  // As CreateForm, for a form not needed until the reader acts: it is made by Run once the main
+  // form shows the outcome of its first activation (the start-up load drawn), before the reader's
+  // input is taken. Until then the reference stays null.
+  template <class T>
+  void CreateFormLater(T*& reference);
+
+  // Shows the main form, makes the forms left for later once it has been drawn after its first
+  // activation, and runs the message loop until the main form closes.
   void Run();
   // Ends the message loop.
   void Terminate();
@@ -47,8 +56,13 @@ class TApplication : public TComponent {
   void FormDestroyed(TForm* form);
 
  private:
+  // Processes every event but the reader's input until the main form has been drawn after its
+  // first activation, or until a platform that never activates it has had its time.
+  void AwaitFirstFrame();
+
   TForm* mainForm_ = nullptr;
   bool terminated_ = false;
+  std::vector<std::function<void()>> laterForms_;
 };
 
 extern TApplication* Application;
@@ -72,4 +86,10 @@ void TApplication::CreateForm(T*& reference) {
     throw;
   }
   if (!mainForm_) mainForm_ = reference;
+}
+
+template <class T>
+void TApplication::CreateFormLater(T*& reference) {
+  reference = nullptr;
+  laterForms_.push_back([this, &reference] { CreateForm(reference); });
 }

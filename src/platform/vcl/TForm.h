@@ -66,6 +66,8 @@ class TForm : public TControl {
   void UnregisterControl(TControl* control);
   void UpdateTabChain();
   void WindowActivated();
+  // Whether OnActivate has run (or is running) since the form was last shown.
+  bool Activated() const { return activated_; }
   void CloseRequested();
   void FreeAreaClicked() { UserClick(); }
 

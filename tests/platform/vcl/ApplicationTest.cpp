@@ -92,6 +92,57 @@ TEST(Application, CreateFormSetsTheReferenceFirstAndClearsItOnFailure) {
   EXPECT_EQ(Application->MainForm(), nullptr);
 }
 
+// A form left for later: records what the start-up had done when it was made, and ends the run.
+class LaterForm : public TForm {
+ public:
+  static LaterForm* Instance;
+  static bool MainFormActivated;
+  static int MainFormPaints;
+  static int Paints;
+  explicit LaterForm(TComponent* owner) : TForm(owner) {
+    MainFormActivated = Application->MainForm()->Activated();
+    MainFormPaints = Paints;
+    Application->Terminate();
+  }
+};
+LaterForm* LaterForm::Instance = nullptr;
+bool LaterForm::MainFormActivated = false;
+int LaterForm::MainFormPaints = 0;
+int LaterForm::Paints = 0;
+
+class PaintCounter : public QObject {
+ public:
+  explicit PaintCounter(QWidget* window) : window_(window) {}
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == window_ && LaterForm::Instance == nullptr)
+      ++LaterForm::Paints;
+    return false;
+  }
+
+ private:
+  QWidget* window_;
+};
+
+TEST(Application, FormsLeftForLaterAreMadeOnceTheActivatedMainFormIsDrawn) {
+  TForm* main = nullptr;
+  Application->CreateForm(main);
+  bool laterFormDuringActivation = true;
+  main->OnActivate = [&](TObject*) { laterFormDuringActivation = LaterForm::Instance != nullptr; };
+  Application->CreateFormLater(LaterForm::Instance);
+  EXPECT_EQ(LaterForm::Instance, nullptr);
+  PaintCounter paints(main->Widget());
+  qApp->installEventFilter(&paints);
+  Application->Run();
+  qApp->removeEventFilter(&paints);
+  ASSERT_NE(LaterForm::Instance, nullptr);
+  EXPECT_FALSE(laterFormDuringActivation);
+  EXPECT_TRUE(LaterForm::MainFormActivated);
+  EXPECT_GT(LaterForm::MainFormPaints, 0);
+  delete LaterForm::Instance;
+  delete main;
+}
+
 TEST(EventGuard, AThrowingHandlerShowsABoxAndTheNextEventStillRuns) {
   TModalScript script;
   TForm form(nullptr);

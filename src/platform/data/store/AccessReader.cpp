@@ -3,7 +3,9 @@
 #include <mdbtools.h>
 #include <sqlite3.h>
 
+#include <charconv>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "platform/data/store/DatabaseError.h"
@@ -52,6 +54,13 @@ QString QuotedName(const QString& name) {
   return u'"' + QString(name).replace(u'"', QStringLiteral("\"\"")) + u'"';
 }
 
+qint64 IntegerValue(std::string_view text) {
+  qint64 value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error == std::errc() && end == text.data() + text.size()) return value;
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).toLongLong();
+}
+
 // libmdb prints reals with the C library's locale, whose decimal mark may be a comma.
 double RealValue(QString text) {
   bool ok = false;
@@ -95,28 +104,23 @@ void AccessReader::CopyTable(const QString& storedName, sqlite3* db) {
         .Step();
     SqliteStatement insert(db, QStringLiteral("INSERT INTO %1 VALUES (%2)")
                                    .arg(quotedTable, placeholders.join(QStringLiteral(", "))));
-    std::vector<QByteArray> texts;
+    std::vector<std::string_view> texts;
     while (mdb_->NextRow(texts)) {
       for (size_t c = 0; c < kinds.size(); ++c) {
-        QVariant value;
-        const QString text = QString::fromUtf8(texts[c]);
+        const int position = static_cast<int>(c) + 1;
+        const std::string_view text = texts[c];
         // libmdb gives an empty text for a null; an empty number or text is stored as NULL.
-        if (!text.isEmpty()) {
-          switch (kinds[c]) {
-            case ColumnKind::Integer:
-              value = text.toLongLong();
-              break;
-            case ColumnKind::Real:
-              value = RealValue(text);
-              break;
-            case ColumnKind::Text:
-              value = text;
-              break;
-            case ColumnKind::Skipped:
-              break;
-          }
+        if (text.empty() || kinds[c] == ColumnKind::Skipped) {
+          insert.Bind(position, QVariant());
+        } else if (kinds[c] == ColumnKind::Text) {
+          // The text goes in as libmdb's UTF-8, which the statement holds until it is reset.
+          insert.BindText(position, text);
+        } else if (kinds[c] == ColumnKind::Integer) {
+          insert.Bind(position, IntegerValue(text));
+        } else {
+          insert.Bind(position, RealValue(QString::fromUtf8(text.data(),
+                                                            static_cast<qsizetype>(text.size()))));
         }
-        insert.Bind(static_cast<int>(c) + 1, value);
       }
       insert.Step();
       insert.Reset();

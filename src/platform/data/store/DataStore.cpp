@@ -9,18 +9,18 @@
 #include <future>
 #include <iterator>
 #include <memory>
-#include <string_view>
 #include <thread>
-#include <unordered_map>
 
 #include "platform/data/store/AccessReader.h"
 #include "platform/data/store/DatabaseError.h"
 #include "platform/data/store/FileFormat.h"
 #include "platform/data/store/JetLike.h"
+#include "platform/data/store/ReadAhead.h"
 #include "platform/data/store/RowOrder.h"
 #include "platform/data/store/RowSave.h"
 #include "platform/data/store/SelectText.h"
 #include "platform/data/store/SqliteStatement.h"
+#include "platform/data/store/TableParts.h"
 
 namespace {
 
@@ -29,14 +29,15 @@ constexpr int kBusyTimeoutMs = 5000;
 
 // How many rows a fetch copies before it has them made into values.
 constexpr size_t kFetchBatchRows = 4096;
-// Texts up to this many bytes are shared within a batch when equal.
-constexpr int kSharedTextBytes = 64;
 // How many batches may wait to be made: each holds its rows' bytes meanwhile.
 constexpr size_t kFetchBatchesInFlight = 4;
 
+// A store's connection is used by one thread at a time (a fetch's other threads get copies of the
+// bytes, never the connection), so SQLite's lock around every call on it is left out.
 sqlite3* OpenSqlite(const QString& path, int flags) {
   sqlite3* db = nullptr;
-  if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags, nullptr) != SQLITE_OK) {
+  if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags | SQLITE_OPEN_NOMUTEX,
+                      nullptr) != SQLITE_OK) {
     const QString reason = QString::fromUtf8(sqlite3_errmsg(db));
     sqlite3_close(db);
     throw EDatabaseError(QStringLiteral("Could not open the database %1: %2").arg(path, reason));
@@ -125,13 +126,15 @@ void DataStore::Prepare(const QString& sql) {
 }
 
 QueryResult DataStore::Select(const QString& sql, const QVariantList& parameters) {
+  if (!access_ && parameters.isEmpty())
+    if (std::optional<QueryResult> read = TakeReadAhead(path_, sql)) return std::move(*read);
   const SelectText text = ParseSelectText(sql);
   Prepare(text.body);
   // A plain select of one table of a writable store also fetches each row's key, when the
-  // table has one.
+  // table has one; a whole table is read in parts by ranges of that key.
   const std::optional<QString> key =
-      Writable() && !text.singleTable.isEmpty() ? RowKeyName(db_, text.singleTable) : std::nullopt;
-  const bool writable = key.has_value();
+      !access_ && !text.singleTable.isEmpty() ? RowKeyName(db_, text.singleTable) : std::nullopt;
+  const bool writable = Writable() && key.has_value();
   QString body = text.body;
   if (writable) body.insert(text.starPosition, *key + QStringLiteral(", "));
   SqliteStatement statement(db_, body);
@@ -150,34 +153,41 @@ QueryResult DataStore::Select(const QString& sql, const QVariantList& parameters
     if (writable) result.columnInfo.push_back(statement.DeclaredColumn(c));
   }
   if (writable) result.table = text.singleTable;
+  const RowSorter sorter(result.columns, text.order);
+  std::vector<SortedRun> runs;
+  // A whole table of a file is read in parts on several connections at once.
+  if (key && text.wholeTable &&
+      ReadTableInParts(db_, path_, text.singleTable, *key, writable, sorter, result, runs)) {
+    sorter.Finish(result, std::move(runs));
+    return result;
+  }
   // This thread steps through SQLite's rows and copies their cells as they are, a batch at a
-  // time; other threads make each batch's values meanwhile. The batches join in their order.
+  // time; other threads make each batch's values and its sort keys meanwhile. The batches join
+  // in their order.
   struct Made {
     std::vector<Row> rows;
     std::vector<qint64> rowIds;
+    SortedRun run;
   };
-  // Equal short texts of a batch (headwords, meanings) share one string.
-  const auto make = [first, writable](const RawRows& raw) {
+  const auto make = [first, writable, &sorter](const RawRows& raw, size_t firstRow) {
     Made made;
     made.rows.resize(raw.Count());
     if (writable) made.rowIds.resize(raw.Count());
-    std::unordered_map<std::string_view, QVariant> shortTexts;
+    SharedShortTexts shortTexts;
+    QVariantList row;
     for (size_t r = 0; r < raw.Count(); ++r) {
-      Row& row = made.rows[r];
+      row.clear();
       row.reserve(raw.columns - first);
       for (int c = first; c < raw.columns; ++c) {
         const RawRows::Cell& cell = raw.At(r, c);
-        if (cell.type != SQLITE_TEXT || cell.bytes > kSharedTextBytes) {
-          row.append(raw.Value(r, c));
-          continue;
-        }
-        const auto [text, added] = shortTexts.try_emplace(
-            std::string_view(raw.bytes.data() + cell.offset, static_cast<size_t>(cell.bytes)));
-        if (added) text->second = raw.Value(r, c);
-        row.append(text->second);
+        row.append(cell.type == SQLITE_TEXT
+                       ? shortTexts.Text(raw.bytes.data() + cell.offset, cell.bytes)
+                       : raw.Value(r, c));
       }
+      made.rows[r] = Row(row);
       if (writable) made.rowIds[r] = raw.Value(r, 0).toLongLong();
     }
+    if (sorter.Sorts()) made.run = sorter.Run(made.rows, firstRow);
     return made;
   };
   std::deque<std::future<Made>> pending;
@@ -186,9 +196,11 @@ QueryResult DataStore::Select(const QString& sql, const QVariantList& parameters
     pending.pop_front();
     std::move(made.rows.begin(), made.rows.end(), std::back_inserter(result.rows));
     result.rowIds.insert(result.rowIds.end(), made.rowIds.begin(), made.rowIds.end());
+    runs.push_back(std::move(made.run));
   };
   const size_t workers =
       std::min<size_t>(kFetchBatchesInFlight, std::max(1u, std::thread::hardware_concurrency()));
+  size_t fetched = 0;
   auto raw = std::make_shared<RawRows>();
   raw->columns = statement.ColumnCount();
   bool more = true;
@@ -196,19 +208,19 @@ QueryResult DataStore::Select(const QString& sql, const QVariantList& parameters
     more = statement.Step();
     if (more) statement.AppendRaw(*raw);
     if (raw->Count() == kFetchBatchRows || (!more && raw->Count() > 0)) {
-      if (pending.empty() && !more) {
-        // A small result is made here.
-        pending.push_back(std::async(std::launch::deferred, [raw, &make] { return make(*raw); }));
-      } else {
-        pending.push_back(std::async(std::launch::async, [raw, &make] { return make(*raw); }));
-      }
+      // A small result is made here.
+      const auto policy = pending.empty() && !more ? std::launch::deferred : std::launch::async;
+      pending.push_back(std::async(policy, [raw, fetched, &make] { return make(*raw, fetched); }));
+      fetched += raw->Count();
+      const size_t capacity = raw->bytes.size();
       raw = std::make_shared<RawRows>();
       raw->columns = statement.ColumnCount();
+      raw->Reserve(kFetchBatchRows, capacity);
       if (pending.size() > workers) join();
     }
   }
   while (!pending.empty()) join();
-  SortRows(result, text.order);
+  sorter.Finish(result, std::move(runs));
   return result;
 }
 

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <QFile>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -29,6 +30,9 @@ constexpr char kFailed = 2;
 // Memo columns can hold long texts; a bound value longer than this is cut by libmdb.
 constexpr size_t kBindSize = 1 << 20;
 constexpr quint32 kMaxNameBytes = 4096;
+// The child hands its rows on in pieces this large, so that the parent stores the first rows
+// while the child reads the next.
+constexpr size_t kFlushBytes = 8192;
 
 std::chrono::milliseconds g_silenceLimit{5000};
 
@@ -42,7 +46,7 @@ class ChildOutput {
   void Bytes(const char* bytes, size_t size) {
     Number(static_cast<quint32>(size));
     data_.append(bytes, size);
-    if (data_.size() > (1 << 16)) Flush();
+    if (data_.size() > kFlushBytes) Flush();
   }
   void Flush() {
     size_t done = 0;
@@ -253,46 +257,60 @@ std::vector<MdbProcess::Column> MdbProcess::BeginTable(const QString& table) {
   return columns;
 }
 
-bool MdbProcess::NextRow(std::vector<QByteArray>& values) {
+bool MdbProcess::NextRow(std::vector<std::string_view>& values) {
   if (!tableInFlight_) return false;
   const char tag = ReadTag();
   if (tag == kEnd || tag == kFailed) tableInFlight_ = false;
   if (tag == kEnd) return false;
   if (tag == kFailed) throw EDatabaseError(DamagedText(path_));
   if (tag != kItem) Fail();
+  row_.clear();
+  std::vector<size_t> ends(columnsInFlight_);
+  for (size_t& end : ends) {
+    const quint32 size = ReadNumber();
+    row_.append(Take(size), size);
+    end = row_.size();
+  }
   values.resize(columnsInFlight_);
-  for (QByteArray& value : values) value = Read(ReadNumber());
+  for (size_t c = 0, start = 0; c < columnsInFlight_; start = ends[c++])
+    values[c] = std::string_view(row_).substr(start, ends[c] - start);
   return true;
 }
 
-QByteArray MdbProcess::Read(size_t size) {
+const char* MdbProcess::Take(size_t size) {
   if (size > kBindSize) Fail();
-  while (static_cast<size_t>(buffer_.size() - position_) < size) {
-    buffer_.remove(0, position_);
+  while (buffer_.size() - position_ < size) {
+    buffer_.erase(0, position_);
     position_ = 0;
     pollfd ready{socket_, POLLIN, 0};
     const int polled = ::poll(&ready, 1, static_cast<int>(g_silenceLimit.count()));
     if (polled < 0 && errno == EINTR) continue;
     // Silent too long: libmdb is caught in the damage.
     if (polled <= 0) Fail();
-    char chunk[1 << 16];
-    const ssize_t got = ::read(socket_, chunk, sizeof chunk);
+    constexpr size_t kChunk = 1 << 16;
+    const size_t held = buffer_.size();
+    buffer_.resize(held + kChunk);
+    const ssize_t got = ::read(socket_, buffer_.data() + held, kChunk);
+    buffer_.resize(held + static_cast<size_t>(std::max<ssize_t>(got, 0)));
     if (got < 0 && errno == EINTR) continue;
     // The child ended before it finished: it failed or crashed.
     if (got <= 0) Fail();
-    buffer_.append(chunk, got);
   }
-  const QByteArray bytes = buffer_.mid(position_, static_cast<qsizetype>(size));
-  position_ += static_cast<qsizetype>(size);
+  const char* bytes = buffer_.data() + position_;
+  position_ += size;
   return bytes;
 }
 
+QByteArray MdbProcess::Read(size_t size) {
+  return QByteArray(Take(size), static_cast<qsizetype>(size));
+}
+
 char MdbProcess::ReadTag() {
-  return Read(1).at(0);
+  return *Take(1);
 }
 
 quint32 MdbProcess::ReadNumber() {
   quint32 number = 0;
-  std::memcpy(&number, Read(4).constData(), 4);
+  std::memcpy(&number, Take(4), 4);
   return number;
 }

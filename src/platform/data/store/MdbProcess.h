@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 #include <chrono>
+#include <string>
+#include <string_view>
 #include <vector>
 
 class MdbProcess {
@@ -32,9 +34,10 @@ class MdbProcess {
   // Starts reading one table and returns its columns; its rows follow through NextRow. Throws
   // EDatabaseError when the table cannot be read.
   std::vector<Column> BeginTable(const QString& table);
-  // The next row: one text per column as libmdb shows it (empty for a null); false after the
-  // last row. Throws EDatabaseError when the child fails on the way.
-  bool NextRow(std::vector<QByteArray>& values);
+  // The next row: one text per column as libmdb shows it in UTF-8 (empty for a null), valid until
+  // the next call; false after the last row. Throws EDatabaseError when the child fails on the
+  // way.
+  bool NextRow(std::vector<std::string_view>& values);
 
   // How long the child may stay silent; a sound file never keeps it silent for more than a moment.
   static void SetSilenceLimit(std::chrono::milliseconds limit);
@@ -44,6 +47,8 @@ class MdbProcess {
   // Stops the child if it still runs and reaps it.
   void Stop();
   [[noreturn]] void Fail();
+  // The next `size` bytes from the child, valid until the next read.
+  const char* Take(size_t size);
   QByteArray Read(size_t size);
   char ReadTag();
   quint32 ReadNumber();
@@ -52,8 +57,10 @@ class MdbProcess {
   QStringList tables_;
   pid_t child_ = -1;
   int socket_ = -1;
-  QByteArray buffer_;
-  qsizetype position_ = 0;
+  std::string buffer_;
+  size_t position_ = 0;
+  // The texts of the row last read, one after the other.
+  std::string row_;
   // Columns of the table being read, until its last row has arrived.
   size_t columnsInFlight_ = 0;
   bool tableInFlight_ = false;

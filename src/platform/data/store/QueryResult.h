@@ -1,12 +1,11 @@
 // The rows a query returned, fully fetched, in the query's order.
 #pragma once
 
-#include <QList>
 #include <QStringList>
 #include <QVariant>
 #include <vector>
 
-using Row = QList<QVariant>;
+#include "platform/data/store/Row.h"
 
 // What the database declares about a column of one table: the kind of value it holds (from its
 // declared type, by SQLite's affinity rules) and whether it refuses an empty value (NOT NULL).

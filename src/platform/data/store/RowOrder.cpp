@@ -1,10 +1,11 @@
 #include "platform/data/store/RowOrder.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cstring>
+#include <numeric>
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 #include "platform/data/store/DatabaseError.h"
 #include "platform/data/store/JetTextOrder.h"
@@ -67,17 +68,26 @@ quint64 KeyPrefix(const SortValue& v) {
   return prefix;
 }
 
-// Puts the rows and their identities into the order of `sorted` (indexes of the old order).
-template <class Items>
-void Permute(QueryResult& result, const Items& items) {
-  const size_t count = result.rows.size();
-  std::vector<Row> rows(count);
-  for (size_t i = 0; i < count; ++i) rows[i] = std::move(result.rows[items[i].row]);
-  result.rows = std::move(rows);
-  if (!result.rowIds.empty()) {
-    std::vector<qint64> ids(count);
-    for (size_t i = 0; i < count; ++i) ids[i] = result.rowIds[items[i].row];
-    result.rowIds = std::move(ids);
+// Puts the rows and their identities into the order of `order` (for each place, the index of the
+// row that goes there) where they lie, following each cycle of the permutation: no second copy of
+// the rows is made. `order` is used up.
+void Permute(QueryResult& result, std::vector<quint32>& order) {
+  const bool ids = !result.rowIds.empty();
+  for (size_t start = 0; start < order.size(); ++start) {
+    if (order[start] == start) continue;
+    Row row = std::move(result.rows[start]);
+    const qint64 id = ids ? result.rowIds[start] : 0;
+    size_t place = start;
+    for (;;) {
+      const size_t from = order[place];
+      order[place] = static_cast<quint32>(place);
+      if (from == start) break;
+      result.rows[place] = std::move(result.rows[from]);
+      if (ids) result.rowIds[place] = result.rowIds[from];
+      place = from;
+    }
+    result.rows[place] = std::move(row);
+    if (ids) result.rowIds[place] = id;
   }
 }
 
@@ -85,8 +95,31 @@ void Permute(QueryResult& result, const Items& items) {
 // for an integer its eight bytes in an order-keeping form, for a text its sort key and a zero
 // (which no sort key holds, so that no text's part begins another's). A descending term's bytes
 // are inverted. False for a real number: those compare as doubles, which the bytes do not keep.
-bool AppendKeyPart(const QVariant& cell, bool descending, std::string& key) {
+// `known` holds where in `key` the part of a text met before lies, by the address of its
+// characters (and its length): a text shared by several rows (a headword, a meaning) gets its
+// sort key made once.
+struct KnownText {
+  qsizetype characters;
+  size_t start;
+  size_t length;
+};
+using KnownTexts = std::unordered_map<quintptr, KnownText>;
+bool AppendKeyPart(const QVariant& cell, bool descending, std::string& key, KnownTexts& known) {
   const size_t start = key.size();
+  quintptr text = 0;
+  // Null and empty strings may all share one address; they are not looked up.
+  const auto* string =
+      cell.typeId() == QMetaType::QString ? static_cast<const QString*>(cell.constData()) : nullptr;
+  if (string && !string->isEmpty()) {
+    text = reinterpret_cast<quintptr>(string->constData());
+    // Characters lie at even addresses: the lowest bit tells the direction.
+    text |= descending ? 1 : 0;
+    if (const auto part = known.find(text);
+        part != known.end() && part->second.characters == string->size()) {
+      key.append(key, part->second.start, part->second.length);
+      return true;
+    }
+  }
   switch (cell.typeId()) {
     case QMetaType::UnknownType:
       key.push_back('\x01');
@@ -112,66 +145,17 @@ bool AppendKeyPart(const QVariant& cell, bool descending, std::string& key) {
   }
   if (descending)
     for (size_t i = start; i < key.size(); ++i) key[i] = static_cast<char>(~key[i]);
+  if (text) known[text] = {string->size(), start, key.size() - start};
   return true;
 }
 
-// The sort on whole-row keys: each row's terms become one byte string, made on all cores, and
-// the sort compares their first eight bytes as a number before it compares the rest. False
-// (nothing changed) when a term holds a real number.
-bool SortOnRowKeys(QueryResult& result, const QList<SortTerm>& order,
-                   const std::vector<int>& columns) {
-  struct Item {
-    quint64 prefix;
-    const char* key;
-    size_t length;
-    size_t row;
-  };
-  const size_t count = result.rows.size();
-  std::vector<Item> items(count);
-  // The rows go in chunks, each chunk's keys in one string of its own that the items point into.
-  constexpr size_t kChunk = 4096;
-  std::vector<std::string> keys((count + kChunk - 1) / kChunk);
-  std::atomic<bool> real{false};
-  ForSlices(
-      keys.size(),
-      [&](size_t firstChunk, size_t endChunk) {
-        std::vector<size_t> starts;
-        for (size_t chunk = firstChunk; chunk < endChunk && !real; ++chunk) {
-          const size_t begin = chunk * kChunk, end = std::min(count, begin + kChunk);
-          std::string& key = keys[chunk];
-          starts.clear();
-          for (size_t row = begin; row < end; ++row) {
-            starts.push_back(key.size());
-            for (size_t t = 0; t < columns.size(); ++t)
-              if (!AppendKeyPart(result.rows[row][columns[t]], order[t].descending, key)) {
-                real = true;
-                return;
-              }
-          }
-          starts.push_back(key.size());
-          for (size_t row = begin; row < end; ++row) {
-            const size_t i = row - begin;
-            const char* bytes = key.data() + starts[i];
-            const size_t length = starts[i + 1] - starts[i];
-            quint64 prefix = 0;
-            for (size_t b = 0; b < 8; ++b)
-              prefix = (prefix << 8) | (b < length ? static_cast<unsigned char>(bytes[b]) : 0u);
-            items[row] = {prefix, bytes, length, row};
-          }
-        }
-      },
-      1);
-  if (real) return false;
-  // Rows whose keys are equal keep the order the query returned them in.
-  std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
-    if (a.prefix != b.prefix) return a.prefix < b.prefix;
-    const int c = std::memcmp(a.key, b.key, std::min(a.length, b.length));
-    if (c != 0) return c < 0;
-    if (a.length != b.length) return a.length < b.length;
-    return a.row < b.row;
-  });
-  Permute(result, items);
-  return true;
+// Rows whose keys are equal keep the order the query returned them in.
+bool Before(const SortedRun::Item& a, const SortedRun::Item& b) {
+  if (a.prefix != b.prefix) return a.prefix < b.prefix;
+  const int c = std::memcmp(a.key, b.key, std::min(a.length, b.length));
+  if (c != 0) return c < 0;
+  if (a.length != b.length) return a.length < b.length;
+  return a.row < b.row;
 }
 
 // The sort on cell values, for terms that hold real numbers.
@@ -210,21 +194,108 @@ void SortOnValues(QueryResult& result, const QList<SortTerm>& order,
     }
     return a.row < b.row;
   });
-  Permute(result, items);
+  std::vector<quint32> places(count);
+  for (size_t i = 0; i < count; ++i) places[i] = static_cast<quint32>(items[i].row);
+  Permute(result, places);
 }
 
 }  // namespace
 
-void SortRows(QueryResult& result, const QList<SortTerm>& order) {
-  if (order.isEmpty()) return;
-  std::vector<int> columns;
+RowSorter::RowSorter(const QStringList& columns, const QList<SortTerm>& order) : order_(order) {
   for (const SortTerm& term : order) {
-    qsizetype index = result.columns.size() - 1;
-    while (index >= 0 && result.columns[index].compare(term.column, Qt::CaseInsensitive) != 0)
-      --index;
+    qsizetype index = columns.size() - 1;
+    while (index >= 0 && columns[index].compare(term.column, Qt::CaseInsensitive) != 0) --index;
     if (index < 0)
       throw EDatabaseError(QStringLiteral("No column %1 to order by").arg(term.column));
-    columns.push_back(static_cast<int>(index));
+    columns_.push_back(static_cast<int>(index));
   }
-  if (!SortOnRowKeys(result, order, columns)) SortOnValues(result, order, columns);
+}
+
+// Each row's key is one byte string of all its terms; the run's keys lie in one buffer that the
+// items point into, and the items carry the keys' first eight bytes as a number, so that most
+// comparisons need no more.
+SortedRun RowSorter::Run(std::span<const Row> rows, size_t first) const {
+  SortedRun run;
+  std::string& key = run.keys;
+  // Room for the keys of short rows from the start: the buffer moves as it grows, and is never
+  // kept inside the string itself.
+  key.reserve(std::max<size_t>(64, rows.size() * 48));
+  std::vector<size_t> starts;
+  starts.reserve(rows.size() + 1);
+  KnownTexts known;
+  for (const Row& row : rows) {
+    // Texts are shared within so many rows of a fetch; the table of those met stays small.
+    if (starts.size() % 4096 == 0) known.clear();
+    starts.push_back(key.size());
+    for (size_t t = 0; t < columns_.size(); ++t)
+      if (!AppendKeyPart(row[columns_[t]], order_[t].descending, key, known)) {
+        run.real = true;
+        return run;
+      }
+  }
+  starts.push_back(key.size());
+  run.items.resize(rows.size());
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const char* bytes = run.keys.data() + starts[i];
+    const size_t length = starts[i + 1] - starts[i];
+    quint64 prefix = 0;
+    for (size_t b = 0; b < 8; ++b)
+      prefix = (prefix << 8) | (b < length ? static_cast<unsigned char>(bytes[b]) : 0u);
+    run.items[i] = {prefix, bytes, static_cast<quint32>(length), static_cast<quint32>(first + i)};
+  }
+  std::sort(run.items.begin(), run.items.end(), Before);
+  return run;
+}
+
+void RowSorter::Finish(QueryResult& result, std::vector<SortedRun> runs) const {
+  if (!Sorts()) return;
+  if (std::any_of(runs.begin(), runs.end(), [](const SortedRun& run) { return run.real; })) {
+    runs.clear();
+    SortOnValues(result, order_, columns_);
+    return;
+  }
+  // The runs are merged a row at a time, the run whose next row sorts first taken each time:
+  // only the rows' places are written, no copy of the runs.
+  std::erase_if(runs, [](const SortedRun& run) { return run.items.empty(); });
+  std::vector<size_t> next(runs.size(), 0);
+  const auto later = [&](size_t a, size_t b) {
+    return Before(runs[b].items[next[b]], runs[a].items[next[a]]);
+  };
+  std::vector<size_t> heads(runs.size());
+  std::iota(heads.begin(), heads.end(), 0);
+  std::make_heap(heads.begin(), heads.end(), later);
+  std::vector<quint32> order;
+  order.reserve(result.rows.size());
+  while (!heads.empty()) {
+    std::pop_heap(heads.begin(), heads.end(), later);
+    const size_t run = heads.back();
+    order.push_back(runs[run].items[next[run]].row);
+    if (++next[run] < runs[run].items.size())
+      std::push_heap(heads.begin(), heads.end(), later);
+    else
+      heads.pop_back();
+  }
+  // The keys have done their work: their room goes back before the rows are moved.
+  runs.clear();
+  Permute(result, order);
+}
+
+void SortRows(QueryResult& result, const QList<SortTerm>& order) {
+  if (order.isEmpty()) return;
+  const RowSorter sorter(result.columns, order);
+  // The rows go in chunks, each chunk's keys made and sorted on a core of its own.
+  constexpr size_t kChunk = 4096;
+  std::vector<SortedRun> runs((result.rows.size() + kChunk - 1) / kChunk);
+  ForSlices(
+      runs.size(),
+      [&](size_t firstChunk, size_t endChunk) {
+        for (size_t chunk = firstChunk; chunk < endChunk; ++chunk) {
+          const size_t begin = chunk * kChunk;
+          const size_t end = std::min(result.rows.size(), begin + kChunk);
+          runs[chunk] =
+              sorter.Run(std::span<const Row>(result.rows).subspan(begin, end - begin), begin);
+        }
+      },
+      1);
+  sorter.Finish(result, std::move(runs));
 }

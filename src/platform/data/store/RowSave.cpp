@@ -47,10 +47,10 @@ class WriteTransaction {
 Row ReadRow(SqliteStatement& read, qint64 key) {
   read.Reset();
   read.Bind(1, key);
-  Row row;
+  QVariantList values;
   if (read.Step())
-    for (int c = 0; c < read.ColumnCount(); ++c) row.append(read.Value(c));
-  return row;
+    for (int c = 0; c < read.ColumnCount(); ++c) values.append(read.Value(c));
+  return Row(values);
 }
 
 }  // namespace

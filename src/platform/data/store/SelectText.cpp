@@ -120,6 +120,7 @@ SelectText ParseSelectText(const QString& sql) {
   if (plain) {
     result.singleTable = tokens[3].text;
     result.starPosition = tokens[1].start;
+    result.wholeTable = bodyEnd == 4;
   }
   return result;
 }

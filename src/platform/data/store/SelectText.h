@@ -17,6 +17,7 @@ struct SelectText {
   // The table of a select of all columns from one table; empty for a union or any other form.
   QString singleTable;
   qsizetype starPosition = -1;  // where the '*' of such a select stands in `body`
+  bool wholeTable = false;      // such a select without a WHERE clause: every row of the table
 };
 
 // Throws EDatabaseError for an ORDER BY term other than a column name with ASC or DESC.

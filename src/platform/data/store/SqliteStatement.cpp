@@ -2,7 +2,7 @@
 
 #include <sqlite3.h>
 
-#include <vector>
+#include <cstring>
 
 #include "platform/data/store/DatabaseError.h"
 
@@ -82,6 +82,12 @@ void SqliteStatement::Bind(int position, const QVariant& value) {
   if (rc != SQLITE_OK) throw EDatabaseError(QString::fromUtf8(sqlite3_errmsg(db_)));
 }
 
+void SqliteStatement::BindText(int position, std::string_view utf8) {
+  if (sqlite3_bind_text(statement_, position, utf8.data(), static_cast<int>(utf8.size()),
+                        SQLITE_STATIC) != SQLITE_OK)
+    throw EDatabaseError(QString::fromUtf8(sqlite3_errmsg(db_)));
+}
+
 bool SqliteStatement::Step() {
   const int rc = sqlite3_step(statement_);
   if (rc == SQLITE_ROW) return true;
@@ -109,29 +115,41 @@ QString SqliteStatement::ColumnName(int column) const {
 
 namespace {
 
-// A stored text as a string that holds no more room than its characters. Well-formed one-, two-
-// and three-byte sequences (every Cyrillic and Latin letter, the dashes and quotes) are decoded
-// here, a character at a time into a buffer of the thread; anything else goes to Qt's decoder,
-// which gives the same string for these sequences. A fetch keeps its texts while the data set is
-// open: Qt's decoder reserves a character for every byte, twice what Cyrillic needs.
+// A stored text as a string that holds no more room than its characters, decoded straight into
+// it. Well-formed one-, two- and three-byte sequences (every Cyrillic and Latin letter, the dashes
+// and quotes) are one character each, decoded here; anything else goes to Qt's decoder, which
+// gives the same string for these sequences. A fetch keeps its texts while the data set is open:
+// Qt's decoder reserves a character for every byte, twice what Cyrillic needs.
 QString TextOfUtf8(const char* text, int bytes) {
-  thread_local std::vector<char16_t> buffer;
-  if (buffer.size() < static_cast<size_t>(bytes)) buffer.resize(static_cast<size_t>(bytes));
+  if (bytes == 0) return QString::fromUtf8(text, 0);
   const auto* in = reinterpret_cast<const unsigned char*>(text);
   const auto* end = in + bytes;
-  char16_t* out = buffer.data();
-  while (in < end) {
-    const unsigned char b0 = *in;
-    if (b0 < 0x80) {
-      *out++ = b0;
-      ++in;
-    } else if (b0 >= 0xC2 && b0 <= 0xDF && end - in >= 2 && (in[1] & 0xC0) == 0x80) {
-      *out++ = static_cast<char16_t>(((b0 & 0x1F) << 6) | (in[1] & 0x3F));
-      in += 2;
-    } else if ((b0 & 0xF0) == 0xE0 && end - in >= 3 && (in[1] & 0xC0) == 0x80 &&
+  // A character for every byte that does not continue a sequence (10xxxxxx), eight at a time.
+  qsizetype characters = bytes;
+  const auto* p = in;
+  for (; end - p >= 8; p += 8) {
+    quint64 word;
+    std::memcpy(&word, p, 8);
+    const quint64 continuing = (word & ~(word << 1) & 0x8080808080808080ull) >> 7;
+    characters -= static_cast<qsizetype>((continuing * 0x0101010101010101ull) >> 56);
+  }
+  for (; p < end; ++p) characters -= (*p & 0xC0) == 0x80;
+  QString value(characters, Qt::Uninitialized);
+  auto* out = reinterpret_cast<char16_t*>(value.data());
+  const auto* outEnd = out + characters;
+  while (in < end && out < outEnd) {
+    const unsigned b0 = in[0];
+    const unsigned b1 = end - in >= 2 ? in[1] : 0;
+    // Single bytes and two-byte sequences (Cyrillic) without a branch between them.
+    const bool single = b0 < 0x80;
+    const bool pair = b0 - 0xC2u <= 0xDFu - 0xC2u && (b1 & 0xC0) == 0x80;
+    if (single || pair) {
+      *out++ = static_cast<char16_t>(single ? b0 : ((b0 & 0x1F) << 6) | (b1 & 0x3F));
+      in += single ? 1 : 2;
+    } else if ((b0 & 0xF0) == 0xE0 && end - in >= 3 && (b1 & 0xC0) == 0x80 &&
                (in[2] & 0xC0) == 0x80) {
       const char16_t c =
-          static_cast<char16_t>(((b0 & 0x0F) << 12) | ((in[1] & 0x3F) << 6) | (in[2] & 0x3F));
+          static_cast<char16_t>(((b0 & 0x0F) << 12) | ((b1 & 0x3F) << 6) | (in[2] & 0x3F));
       if (c < 0x800 || (c >= 0xD800 && c <= 0xDFFF)) break;
       *out++ = c;
       in += 3;
@@ -139,15 +157,38 @@ QString TextOfUtf8(const char* text, int bytes) {
       break;
     }
   }
-  if (in != end) {
-    QString value = QString::fromUtf8(text, bytes);
+  if (in != end || out != outEnd) {
+    value = QString::fromUtf8(text, bytes);
     value.squeeze();
-    return value;
   }
-  return QString(reinterpret_cast<const QChar*>(buffer.data()), out - buffer.data());
+  return value;
 }
 
 }  // namespace
+
+QVariant SharedShortTexts::Text(const char* data, int bytes) {
+  // Texts up to this many bytes are shared when equal.
+  constexpr int kSharedTextBytes = 64;
+  if (bytes > kSharedTextBytes) return QVariant(TextOfUtf8(data, bytes));
+  const std::string_view key(data, static_cast<size_t>(bytes));
+  if (const auto known = texts_.find(key); known != texts_.end()) return known->second;
+  return texts_.emplace(key, QVariant(TextOfUtf8(data, bytes))).first->second;
+}
+
+Row SqliteStatement::Values(int first, SharedShortTexts& texts) const {
+  QVariantList row;
+  const int columns = ColumnCount();
+  row.reserve(columns - first);
+  for (int c = first; c < columns; ++c) {
+    if (sqlite3_column_type(statement_, c) != SQLITE_TEXT) {
+      row.append(Value(c));
+      continue;
+    }
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, c));
+    row.append(texts.Text(text, sqlite3_column_bytes(statement_, c)));
+  }
+  return Row(row);
+}
 
 QVariant SqliteStatement::Value(int column) const {
   switch (sqlite3_column_type(statement_, column)) {

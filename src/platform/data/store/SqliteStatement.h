@@ -4,7 +4,10 @@
 
 #include <QString>
 #include <QVariant>
+#include <functional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/data/store/QueryResult.h"
@@ -27,11 +30,30 @@ struct RawRows {
   std::string bytes;
 
   size_t Count() const { return columns ? cells.size() / static_cast<size_t>(columns) : 0; }
+  void Reserve(size_t rows, size_t textBytes) {
+    cells.reserve(rows * static_cast<size_t>(columns));
+    bytes.reserve(textBytes);
+  }
   const Cell& At(size_t row, int column) const {
     return cells[row * static_cast<size_t>(columns) + static_cast<size_t>(column)];
   }
   // The value of one cell, as SqliteStatement::Value gives it.
   QVariant Value(size_t row, int column) const;
+};
+
+// Equal short texts (headwords, meanings) made into one shared string: a fetch keeps its rows
+// while the data set is open.
+class SharedShortTexts {
+ public:
+  // The value of the UTF-8 text `data`, shared with an equal one made before when short.
+  QVariant Text(const char* data, int bytes);
+
+ private:
+  struct Hash {
+    using is_transparent = void;
+    size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+  };
+  std::unordered_map<std::string, QVariant, Hash, std::equal_to<>> texts_;
 };
 
 class SqliteStatement {
@@ -50,6 +72,8 @@ class SqliteStatement {
   bool ReadOnly() const;
   // Binds by 1-based position; text stays text, numbers stay numbers, a null QVariant is NULL.
   void Bind(int position, const QVariant& value);
+  // Binds UTF-8 text that stays where it is until the statement is reset.
+  void BindText(int position, std::string_view utf8);
   // Advances to the next row; false when there is none. Throws EDatabaseError on failure.
   bool Step();
   // Makes the statement ready to run again with new bindings.
@@ -59,6 +83,8 @@ class SqliteStatement {
   QVariant Value(int column) const;
   // Appends the current row's cells to `rows` (whose `columns` is ColumnCount()).
   void AppendRaw(RawRows& rows) const;
+  // The current row's values from column `first` on, texts made straight from SQLite's bytes.
+  Row Values(int first, SharedShortTexts& texts) const;
   // The declaration of the table column a result column comes from; Any for an expression.
   ColumnInfo DeclaredColumn(int column) const;
 

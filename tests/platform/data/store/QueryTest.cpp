@@ -205,3 +205,56 @@ TEST(LargeFetch, RowsOfManyBatchesKeepTheirOrderValuesAndIdentities) {
   EXPECT_EQ(u.rows.front()[1].toLongLong(), 20000);
   EXPECT_EQ(u.rows.back()[1].toLongLong(), 1);
 }
+
+// A whole table large enough to be read in parts on several connections gives what one
+// connection gives: the same rows, identities and order, ties kept in the table's order; so does
+// a file in write-ahead-log mode, which is read on one connection.
+TEST(LargeFetch, AWholeTableReadInPartsMatchesOneConnection) {
+  for (const bool wal : {false, true}) {
+    SCOPED_TRACE(wal ? "write-ahead log" : "rollback journal");
+    EntryDatabase db;
+    if (wal) db.Exec(QStringLiteral("PRAGMA journal_mode = WAL"));
+    db.AddTable(QStringLiteral("big"), {});
+    // Rowids with gaps and a long hole, words that tie often, a null or two among them.
+    db.Exec(QStringLiteral(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 50000) "
+        "INSERT INTO big (rowid, Word, Address, Context, Number) SELECT "
+        "CASE WHEN i < 20000 THEN 2 * i ELSE 100000 + i END, "
+        "CASE WHEN i % 997 = 0 THEN NULL ELSE 'ж' || (i * 7919 % 61) END, i, 'ё' || i, i % 3 "
+        "FROM n"));
+    auto store = DataStore::Open(db.Path(), QString());
+    const QString order = QStringLiteral(" ORDER BY Word, Number DESC");
+    const QueryResult parts = store->Select(QStringLiteral("SELECT * FROM big") + order);
+    // A WHERE clause keeps the read on one connection.
+    const QueryResult one = store->Select(QStringLiteral("SELECT * FROM big WHERE 1") + order);
+    ASSERT_EQ(parts.rows.size(), 50000u);
+    EXPECT_EQ(parts.rowIds, one.rowIds);
+    EXPECT_TRUE(parts.rows == one.rows);
+    EXPECT_EQ(parts.columns, one.columns);
+    EXPECT_TRUE(parts.rows.front()[0].isNull());
+  }
+}
+
+// A column named like the rowid never stands in for it: the parts are ranges of the real row
+// key, every row is read once, and a save through the key read changes exactly its row.
+TEST(LargeFetch, AColumnNamedRowidDoesNotSteerTheParts) {
+  EntryDatabase db;
+  db.Exec(QStringLiteral("CREATE TABLE big (rowid INTEGER, Word TEXT)"));
+  db.Exec(QStringLiteral(
+      "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 50000) "
+      "INSERT INTO big SELECT 50001 - i, 'ж' || i FROM n"));
+  auto store = DataStore::Open(db.Path(), QString());
+  const QueryResult parts = store->Select(QStringLiteral("SELECT * FROM big"));
+  const QueryResult one = store->Select(QStringLiteral("SELECT * FROM big WHERE 1"));
+  ASSERT_EQ(parts.rows.size(), 50000u);
+  EXPECT_EQ(parts.rowIds, one.rowIds);
+  EXPECT_TRUE(parts.rows == one.rows);
+  ASSERT_EQ(parts.rowIds.front(), 1);
+  EXPECT_EQ(parts.rows.front()[0].toLongLong(), 50000);  // the column, as stored
+
+  store->UpdateRow(parts.table, parts.rowIds[9], parts.rows[9], {QStringLiteral("Word")},
+                   {QStringLiteral("десятый")});
+  const QueryResult after =
+      store->Select(QStringLiteral("SELECT Word FROM big WHERE Word = 'десятый'"));
+  EXPECT_EQ(after.rows.size(), 1u);
+}

@@ -1,0 +1,37 @@
+// One fetched row: its values in one block of memory, each cell only as large as its kind needs
+// (nothing for a null, eight bytes for a number, a string's own handle for a text). A data set
+// keeps every row of its selection, and a list of variants took twice the room. A cell reads back
+// as the very value it was made from.
+#pragma once
+
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+#include <initializer_list>
+
+class Row {
+ public:
+  Row() = default;
+  Row(std::initializer_list<QVariant> values);
+  explicit Row(const QVariantList& values);
+  Row(const Row& other);
+  Row(Row&& other) noexcept : block_(other.block_) { other.block_ = nullptr; }
+  Row& operator=(const Row& other);
+  Row& operator=(Row&& other) noexcept;
+  ~Row();
+
+  qsizetype size() const;
+  bool isEmpty() const { return size() == 0; }
+  QVariant operator[](qsizetype column) const;
+  // The text of a cell that holds one, without a copy; null for any other cell.
+  const QString* TextAt(qsizetype column) const;
+  QVariantList Values() const;
+  bool operator==(const Row& other) const;
+
+ private:
+  void Make(const QVariant* values, qsizetype count);
+  void Free();
+
+  // The count, the cells' kinds, then the cells, each at an offset that suits it.
+  unsigned char* block_ = nullptr;
+};

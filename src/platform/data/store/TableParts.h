@@ -1,0 +1,22 @@
+// A whole table of an SQLite file read in parts at once: each part a range of rowids read on a
+// connection of its own, on a thread of its own, its rows made and their sort keys sorted there.
+// The rowids are named by the table's row key (RowSave.h), which no column of the table shadows.
+#pragma once
+
+#include <QString>
+#include <vector>
+
+#include "platform/data/store/QueryResult.h"
+#include "platform/data/store/RowOrder.h"
+
+struct sqlite3;
+
+// Appends every row of `table` to `result` (whose columns are set), in the order a plain scan
+// of the table on `db` gives, with each row's rowid (read as `rowKey`) first when `withRowIds`,
+// and the sorted runs
+// of their keys to `runs` when `sorter` sorts. False, with nothing appended, when the table is
+// too small to gain or cannot be read in parts with the same rows in the same order: the caller
+// then reads it on `db`. Throws EDatabaseError when a part fails after it began.
+bool ReadTableInParts(sqlite3* db, const QString& path, const QString& table, const QString& rowKey,
+                      bool withRowIds, const RowSorter& sorter, QueryResult& result,
+                      std::vector<SortedRun>& runs);
