@@ -18,10 +18,8 @@
 #include <map>
 #include <memory>
 
+#include "ProgramWindows.h"
 #include "SampleGenerator.h"
-#include "dialogs/FindDialog.h"
-#include "dialogs/ReferenceWindow.h"
-#include "dialogs/RichTextWindow.h"
 #include "main_window/MainWindow.h"
 #include "platform/data/controls/TDBNavigator.h"
 #include "platform/vcl/ModalSeam.h"
@@ -51,25 +49,7 @@ const QString& SampleDir(int scale) {
 // click on the free area; message boxes are answered at once.
 class Window {
  public:
-  explicit Window(int scale) {
-    QDir::setCurrent(SampleDir(scale));
-    Application->CreateForm(Form1);
-    Application->CreateForm(Form2);
-    Application->CreateForm(Form3);
-    Application->CreateForm(Form4);
-    Form1->WindowActivated();
-    Form1->FreeAreaClicked();
-  }
-  ~Window() {
-    delete Form4;
-    delete Form3;
-    delete Form2;
-    delete Form1;
-    Form4 = nullptr;
-    Form3 = nullptr;
-    Form2 = nullptr;
-    Form1 = nullptr;
-  }
+  explicit Window(int scale) : windows_(SampleDir(scale)) {}
   void Press(TButton* button) {
     script_.Messages.clear();
     button->Pressed();
@@ -82,6 +62,7 @@ class Window {
 
  private:
   TModalScript script_;
+  ProgramWindows windows_;
 };
 
 void ReportRows(benchmark::State& state) {

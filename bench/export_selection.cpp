@@ -19,10 +19,8 @@
 #include <optional>
 #include <string>
 
+#include "ProgramWindows.h"
 #include "SampleGenerator.h"
-#include "dialogs/FindDialog.h"
-#include "dialogs/ReferenceWindow.h"
-#include "dialogs/RichTextWindow.h"
 #include "main_window/MainWindow.h"
 #include "platform/vcl/ModalSeam.h"
 
@@ -47,15 +45,7 @@ void ResetPeak() {
 // The program's windows on the sample data set, with the fiction corpus loaded at start-up.
 class Window {
  public:
-  Window() {
-    MakeSample({dir_.path(), g_scale});
-    QDir::setCurrent(dir_.path());
-    Application->CreateForm(Form1);
-    Application->CreateForm(Form2);
-    Application->CreateForm(Form3);
-    Application->CreateForm(Form4);
-    Form1->WindowActivated();
-    Form1->FreeAreaClicked();
+  Window() : windows_(MadeSample(dir_)) {
     script_.OnSaveDialog = [this](TSaveDialog&) -> std::optional<QString> {
       return dir_.filePath(QStringLiteral("выборка.txt"));
     };
@@ -64,8 +54,14 @@ class Window {
   TModalScript& Script() { return script_; }
 
  private:
+  static QString MadeSample(const QTemporaryDir& dir) {
+    MakeSample({dir.path(), g_scale});
+    return dir.path();
+  }
+
   QTemporaryDir dir_;
   TModalScript script_;
+  ProgramWindows windows_;
 };
 
 Window& TheWindow() {

@@ -24,11 +24,9 @@
 #include <memory>
 #include <optional>
 
+#include "ProgramWindows.h"
 #include "SampleGenerator.h"
 #include "data/WordNests.h"
-#include "dialogs/FindDialog.h"
-#include "dialogs/ReferenceWindow.h"
-#include "dialogs/RichTextWindow.h"
 #include "main_window/MainWindow.h"
 #include "platform/data/store/DataStore.h"
 #include "platform/vcl/ModalSeam.h"
@@ -87,22 +85,7 @@ QString LargestTable() {
 // the free area.
 class Window {
  public:
-  Window() {
-    QDir::setCurrent(SampleDir());
-    Application->CreateForm(Form1);
-    Application->CreateForm(Form2);
-    Application->CreateForm(Form3);
-    Application->CreateForm(Form4);
-    Form1->WindowActivated();
-    Form1->FreeAreaClicked();
-  }
-  ~Window() {
-    for (TForm** form : {reinterpret_cast<TForm**>(&Form4), reinterpret_cast<TForm**>(&Form3),
-                         reinterpret_cast<TForm**>(&Form2), reinterpret_cast<TForm**>(&Form1)}) {
-      delete *form;
-      *form = nullptr;
-    }
-  }
+  Window() : windows_(SampleDir()) {}
   void ClickLetter(int letter) {
     Form1->ListBox1->SetItemIndex(letter);
     Form1->ListBox1->UserSelected();
@@ -114,6 +97,9 @@ class Window {
   }
 
   TModalScript script;
+
+ private:
+  ProgramWindows windows_;
 };
 
 // The query's text with the collation that gives the store's order to the sqlite3 program.

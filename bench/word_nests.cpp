@@ -13,11 +13,9 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "ProgramWindows.h"
 #include "SampleGenerator.h"
 #include "data/WordNests.h"
-#include "dialogs/FindDialog.h"
-#include "dialogs/ReferenceWindow.h"
-#include "dialogs/RichTextWindow.h"
 #include "main_window/MainWindow.h"
 #include "tables/CorpusQueries.h"
 
@@ -48,14 +46,8 @@ class NestView {
               std::to_string(kCountedEntries))
                  .c_str());
     sqlite3_close(db);
-    QDir::setCurrent(dir_.path());
-    Application->CreateForm(Form1);
-    Application->CreateForm(Form2);
-    Application->CreateForm(Form3);
-    Application->CreateForm(Form4);
-    Form1->WindowActivated();
-    Form1->FreeAreaClicked();
-    Form1->ListBox2->SetVisible(true);
+    windows_.emplace(dir_.path());
+    Form1->EnterState(StateRow("nest view", {{Group::WordNestControls, Change::Show}}));
   }
 
   void OpenSelection(const QString& query) {
@@ -67,6 +59,7 @@ class NestView {
 
  private:
   QTemporaryDir dir_;
+  std::optional<ProgramWindows> windows_;
 };
 
 NestView& View() {
