@@ -3,8 +3,13 @@
 // destroyed in the reverse order. The folder becomes the current one, as the program's is.
 #pragma once
 
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
 #include <QDir>
 #include <QString>
+
+#include <functional>
 
 #include "dialogs/FindDialog.h"
 #include "dialogs/ReferenceWindow.h"
@@ -32,3 +37,17 @@ class ProgramWindows {
   ProgramWindows(const ProgramWindows&) = delete;
   ProgramWindows& operator=(const ProgramWindows&) = delete;
 };
+
+// The window benchmarks' main: the registered benchmarks run inside a QApplication (offscreen
+// unless a platform is set). `dropWindows` runs before the application ends, so that windows a
+// benchmark keeps from one run to the next are destroyed while their toolkit still lives.
+inline int RunWindowBenchmarks(int argc, char** argv,
+                               const std::function<void()>& dropWindows = {}) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  if (dropWindows) dropWindows();
+  return 0;
+}

@@ -178,7 +178,6 @@ BENCHMARK(BM_FictionCorpusLoadByScale)
     ->UseRealTime();
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   // --scale N is ours; the rest goes to the benchmark library.
   for (int i = 1; i + 1 < argc; ++i) {
     if (std::strcmp(argv[i], "--scale") != 0) continue;
@@ -191,9 +190,5 @@ int main(int argc, char** argv) {
     argc -= 2;
     break;
   }
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return RunWindowBenchmarks(argc, argv);
 }

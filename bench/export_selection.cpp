@@ -12,6 +12,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <memory>
+
 #include <malloc.h>
 
 #include <cstdlib>
@@ -64,9 +66,14 @@ class Window {
   ProgramWindows windows_;
 };
 
-Window& TheWindow() {
-  static Window window;
+std::unique_ptr<Window>& HeldWindow() {
+  static std::unique_ptr<Window> window;
   return window;
+}
+
+Window& TheWindow() {
+  if (!HeldWindow()) HeldWindow() = std::make_unique<Window>();
+  return *HeldWindow();
 }
 
 void RunExport(benchmark::State& state, TButton* button, const QString& file) {
@@ -136,10 +143,5 @@ int main(int argc, char** argv) {
     argc -= 2;
   }
   if (g_scale < 1) return 2;
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return RunWindowBenchmarks(argc, argv, [] { HeldWindow().reset(); });
 }

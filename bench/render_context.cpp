@@ -12,6 +12,7 @@
 #include <QTextDocument>
 #include <QToolButton>
 
+#include "ProgramWindows.h"
 #include "dialogs/FindDialog.h"
 #include "dialogs/ReferenceWindow.h"
 #include "dialogs/RichTextWindow.h"
@@ -142,10 +143,5 @@ BENCHMARK(BM_RenderUnderscores)->Arg(4000)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return RunWindowBenchmarks(argc, argv);
 }

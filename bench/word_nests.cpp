@@ -10,6 +10,8 @@
 #include <QHash>
 #include <QTemporaryDir>
 
+#include <memory>
+
 #include <cstdio>
 #include <stdexcept>
 
@@ -62,9 +64,14 @@ class NestView {
   std::optional<ProgramWindows> windows_;
 };
 
-NestView& View() {
-  static NestView view;
+std::unique_ptr<NestView>& HeldView() {
+  static std::unique_ptr<NestView> view;
   return view;
+}
+
+NestView& View() {
+  if (!HeldView()) HeldView() = std::make_unique<NestView>();
+  return *HeldView();
 }
 
 int LargestNest() {
@@ -139,14 +146,5 @@ BENCHMARK(BM_BusiestNestClickOnFictionCorpus)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HeadwordListAndCounts)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  delete Form4;
-  delete Form3;
-  delete Form2;
-  delete Form1;
-  return 0;
+  return RunWindowBenchmarks(argc, argv, [] { HeldView().reset(); });
 }

@@ -9,11 +9,9 @@
 #include "dialogs/RichTextWindow.h"
 #include "help_viewer/GuideIdentity.h"
 #include "main_window/MainWindow.h"
-#include "platform/data/TADOConnection.h"
 #include "platform/data/store/ReadAhead.h"
 #include "platform/rtl/FileIo.h"
 #include "platform/vcl/DesktopWindows.h"
-#include "tables/LetterTables.h"
 
 namespace {
 
@@ -34,16 +32,13 @@ void CreateMainWindowWhileTablesAreChecked() {
   }
 }
 
-}  // namespace
-
-// The main window's first activation loads the fiction table from the connection's database:
-// that load starts now, on another thread, while the windows are made.
+// The main window's first activation loads the fiction table from the database: that load
+// starts now, on another thread, while the windows are made.
 void StartTheStartUpLoad() {
-  TADOConnection connection;
-  connection.SetConnectionString(MainConnectionString(DatabasePasswordSetting(kSettingsFile)));
-  StartReadAhead(ResolveFileName(connection.Parameter(QStringLiteral("Data Source"))),
-                 WholeGenreQuery(QStringLiteral("bl")));
+  StartReadAhead(ResolveFileName(kDatabaseFile), StartUpQuery());
 }
+
+}  // namespace
 
 int RunTavrine() {
   // However the run ends, a load still read ahead is waited for before the program ends.

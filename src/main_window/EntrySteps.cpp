@@ -116,3 +116,10 @@ bool TForm1::SelectionOpen() {
   ShowMessage(kChooseLetterFirstText);
   return false;
 }
+
+bool TForm1::SelectionToSave() {
+  if (!SelectionOpen()) return false;
+  if (!ADODataSet1->IsEmpty()) return true;
+  ShowMessage(kNothingToSaveText);
+  return false;
+}

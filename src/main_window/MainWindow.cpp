@@ -21,7 +21,7 @@ QString MainConnectionString(const QString& databasePassword) {
       {"Provider", QStringLiteral("Microsoft.Jet.OLEDB.4.0")},
       {"Password", empty},
       {"User ID", QStringLiteral("Admin")},
-      {"Data Source", QStringLiteral("slovar.mdb")},
+      {"Data Source", kDatabaseFile},
       {"Mode", QStringLiteral("Share Deny None")},
       {"Extended Properties", empty},
       {"Jet OLEDB:System database", empty},
@@ -70,7 +70,7 @@ void TForm1::FormActivate(TObject* Sender) {
   EnterState(Rows::FormActivate);
   try {
     DBMemo1->Clear();
-    OpenSelection(BoundQuery{WholeGenreQuery(QStringLiteral("bl")), {}});
+    OpenSelection(BoundQuery{StartUpQuery(), {}});
     ShowEntry();
     // An empty table has no record 1: the display has said " Новая запись".
     if (ADODataSet1->RecNo() != -1) StatusBar1->Panels()[0].SetText(QStringLiteral("Запись: 1"));

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -213,6 +214,9 @@ class TForm1 : public TForm {
   void OpenSelection(const std::optional<BoundQuery>& query);
   // False, after telling the reader to choose a letter, when no selection is open.
   bool SelectionOpen();
+  // Whether the selection holds an entry to save; otherwise the reader is told why not (no
+  // selection, or an empty one) and the caller writes nothing, so an earlier file stays.
+  bool SelectionToSave();
 
   // The entry display steps: the usage-mark label of the current record's code (or nothing) into
   // Edit2, its work title (fiction, or nothing) into Edit1, its context into RichEdit1.
@@ -226,6 +230,13 @@ class TForm1 : public TForm {
   std::array<std::pair<TRadioButton*, Genre>, 5> GenreButtons() const;
 
  private:
+  // The steps of a search once its form is chosen: without a letter's `table` the reader is told
+  // to choose one; the find dialog asks for the text; the entry is left and `query` for the text
+  // on the table opened unfiltered. False, with nothing changed, when there was no table, the
+  // dialog was cancelled or the entry could not be left.
+  bool OpenSearchResult(
+      const std::optional<QString>& table,
+      const std::function<BoundQuery(const QString& table, const QString& text)>& query);
   // "Расширить" and the returns, shared by the letter browse and the search result.
   void ExpandContext(const StateRow& row);
   void ReturnToEntry(const StateRow& row);
@@ -257,3 +268,9 @@ QString MainConnectionString(const QString& databasePassword);
 
 // The settings file beside the program, which holds the database password.
 inline const QString kSettingsFile = QStringLiteral("Tavrine.ini");
+// The dictionary database of ADOConnection1, a name in the working folder.
+inline const QString kDatabaseFile = QStringLiteral("slovar.mdb");
+// What the main window's first activation opens: the whole fiction table.
+inline QString StartUpQuery() {
+  return WholeGenreQuery(QStringLiteral("bl"));
+}

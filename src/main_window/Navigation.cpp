@@ -12,11 +12,10 @@ void TForm1::ADODataSet1AfterScroll(TDataSet* DataSet) {
   StatusBar1->Panels()[1].SetText(QString());
 }
 
-// An open that leaves no record says so; an open with records is shown by the scroll that
-// follows it. Data controls that a failed open disabled serve again.
+// Data controls that a failed open disabled serve again. An open that leaves no record is told
+// to the status bar by ShowEntry, which follows every open.
 void TForm1::ADODataSet1AfterOpen(TDataSet* DataSet) {
   for (TControl* control : DataControls()) control->SetEnabled(true);
-  if (ADODataSet1->RecNo() == -1) ADODataSet1AfterScroll(DataSet);
 }
 
 // Runs after the navigator has moved the data set (and saved a pending edit on the way): shows

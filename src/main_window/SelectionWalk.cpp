@@ -1,8 +1,5 @@
 #include "main_window/SelectionWalk.h"
 
-#include "main_window/Messages.h"
-#include "platform/vcl/ModalSeam.h"
-
 SelectionWalk::SelectionWalk(TDataSet& data)
     : data_(data), recNo_(data.RecNo()), bof_(data.Bof()), eof_(data.Eof()) {
   data_.DisableControls();
@@ -40,16 +37,4 @@ void SelectionWalk::Restore() {
     data_.Last();
   else
     data_.SetRecNo(recNo_);
-}
-
-bool SelectionToSave(const TDataSet& data) {
-  if (!data.Active()) {
-    ShowMessage(kChooseLetterFirstText);
-    return false;
-  }
-  if (data.IsEmpty()) {
-    ShowMessage(kNothingToSaveText);
-    return false;
-  }
-  return true;
 }

@@ -32,8 +32,3 @@ class SelectionWalk {
   TDataSetNotifyEvent afterScroll_;
   bool restored_ = false;
 };
-
-// Whether the selection holds an entry to save. Otherwise tells the reader why not in a message:
-// no selection is open until a letter is chosen, or the selection is empty; the caller then
-// writes nothing, so an earlier file stays as it was.
-bool SelectionToSave(const TDataSet& data);

@@ -12,7 +12,7 @@
 // The lines are filtered, merged and sorted in memory and the file is written once, whole: a
 // failure on the way leaves the earlier file as it was.
 void TForm1::Button26Click(TObject* Sender) {
-  if (!SelectionToSave(*ADODataSet1)) return;
+  if (!SelectionToSave()) return;
   SelectionWalk walk(*ADODataSet1);
   TCursorGuard hourglass(crHourGlass);
   ContextlessLines lines;

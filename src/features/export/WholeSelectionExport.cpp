@@ -8,7 +8,7 @@
 #include "platform/rtl/Cp1251.h"
 
 void TForm1::Button5Click(TObject* Sender) {
-  if (!SelectionToSave(*ADODataSet1)) return;
+  if (!SelectionToSave()) return;
   SelectionWalk walk(*ADODataSet1);
   TCursorGuard hourglass(crHourGlass);
   const bool fiction = CheckedGenre() == Genre::Fiction;

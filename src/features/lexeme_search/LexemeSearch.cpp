@@ -18,24 +18,31 @@ bool IsMeaningNumber(const QString& number) {
 
 }  // namespace
 
+bool TForm1::OpenSearchResult(
+    const std::optional<QString>& table,
+    const std::function<BoundQuery(const QString& table, const QString& text)>& query) {
+  if (!table) {
+    ShowMessage(kChooseLetterFirstText);
+    return false;
+  }
+  if (Form2->ShowModal() != mrOk) return false;
+  if (!LeaveEntry(Rows::Button2Click)) return false;
+  ADODataSet1->SetFiltered(false);
+  OpenSelection(query(*table, Form2->Edit1->Text()));
+  return true;
+}
+
 // Searches the selected letter's headwords for the text typed in the find dialog. Without a
-// search form chosen there is nothing to search by; a cancelled dialog leaves the window as it
-// was. Any filter in force is dropped: the result is searched whole.
+// search form chosen there is nothing to search by.
 void TForm1::Button2Click(TObject* Sender) {
   const int form = RadioGroup1->ItemIndex();
   if (form != 0 && form != 1) return;
-  const auto table = LetterTable(CheckedGenre(), ListBox1->ItemIndex());
-  if (!table) {
-    ShowMessage(kChooseLetterFirstText);
-    return;
-  }
-  if (Form2->ShowModal() != mrOk) return;
   const TCursorGuard cursor;
   const bool wholeWord = form == 1;
-  if (!LeaveEntry(Rows::Button2Click)) return;
-  ADODataSet1->SetFiltered(false);
-  OpenSelection(LexemeQuery(*table, Form2->Edit1->Text(),
-                            wholeWord ? LexemeForm::WholeWord : LexemeForm::AnyPart));
+  const auto lexemeQuery = [wholeWord](const QString& table, const QString& text) {
+    return LexemeQuery(table, text, wholeWord ? LexemeForm::WholeWord : LexemeForm::AnyPart);
+  };
+  if (!OpenSearchResult(LetterTable(CheckedGenre(), ListBox1->ItemIndex()), lexemeQuery)) return;
   // Only the first entry of a whole-word result decides whether the prompt is offered.
   if (wholeWord && IsMeaningNumber(DBEdit3->Text())) EnterState(Rows::Button2ClickMeaningPrompt);
   ShowEntry();

@@ -67,7 +67,7 @@ void CountTokens() {
 // "Сохранить заголовки": the headword of every record of the selection and then the record count
 // to "schet.txt", and the token counts of its headwords to "result.txt".
 void TForm1::Button17Click(TObject* Sender) {
-  if (!SelectionToSave(*ADODataSet1)) return;
+  if (!SelectionToSave()) return;
   // Until this count is through, result.txt holds no counts of this selection.
   HeadwordsCounted = false;
   TStringList headwords;
