@@ -174,8 +174,8 @@ class TForm1 : public TForm {
   void Button22Click(TObject* Sender);
   void Button17Click(TObject* Sender);
   void Button18Click(TObject* Sender);
-  // Whether "result.txt" holds counts made in this session: not before the first count, nor
-  // after a count that failed.
+  // Whether "result.txt" holds counts made in this session: not before the first count that went
+  // through.
   bool HeadwordsCounted = false;
 
   // Work texts and reference materials.
@@ -194,6 +194,13 @@ class TForm1 : public TForm {
 
   // The window's state: the groups that stand.
   GroupState Groups;
+  // What shows the reader the filter in force: the meaning-number prompt with its number, the
+  // category option checked, the nest chosen in the list.
+  enum class FilterSign { None, MeaningNumber, Category, WordNest };
+  // Narrows the selection by `filter` in place of any filter in force, `sign` showing it. A
+  // filter stays in force only while its sign is on screen: a row that hides the sign or clears
+  // the choice drops the filter with it (EnterState).
+  void NarrowSelection(FilterSign sign, const QString& filter);
   // Applies a handler's row: the groups it shows and hides, the choices it clears; every control
   // then stands as the groups say.
   void EnterState(const StateRow& row);
@@ -246,6 +253,10 @@ class TForm1 : public TForm {
   // The controls the data set feeds; a failed start-up or genre-switch open disables them.
   void DisableDataControls();
   std::vector<TControl*> DataControls() const;
+
+  // Whether the sign of the filter in force still stands once `row` has been applied.
+  bool FilterSignStands(const StateRow& row) const;
+  FilterSign filterSign_ = FilterSign::None;
 
   // The genre and the letter of the last handler that finished, put back when a new choice
   // cannot be followed because a pending edit was refused.

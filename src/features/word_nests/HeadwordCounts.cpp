@@ -11,6 +11,7 @@
 #include "main_window/ReadFiles.h"
 #include "main_window/SelectionWalk.h"
 #include "platform/rtl/Cp1251.h"
+#include "platform/rtl/Exceptions.h"
 #include "platform/rtl/FileIo.h"
 #include "platform/rtl/TStringList.h"
 
@@ -64,24 +65,47 @@ void CountTokens() {
   WriteFileBytes(kCountFile, TokenCounts(WithoutLastLine(list)));
 }
 
+namespace {
+
+// Writes the headword list and counts it. When the counts cannot be written the list goes back
+// to what it was: a count goes through whole or changes neither file.
+void SaveAndCount(const QByteArray& list) {
+  const bool existed = FileExists(kHeadwordFile);
+  const QByteArray earlier = existed ? ReadFileBytes(kHeadwordFile) : QByteArray();
+  WriteFileBytes(kHeadwordFile, list);
+  try {
+    CountTokens();
+  } catch (...) {
+    try {
+      if (existed)
+        WriteFileBytes(kHeadwordFile, earlier);
+      else
+        DeleteFile(kHeadwordFile);
+    } catch (const Exception&) {
+      // The reader is told why the count failed; the list it left is the lesser matter.
+    }
+    throw;
+  }
+}
+
+}  // namespace
+
 // "Сохранить заголовки": the headword of every record of the selection and then the record count
 // to "schet.txt", and the token counts of its headwords to "result.txt".
 void TForm1::Button17Click(TObject* Sender) {
   if (!SelectionToSave()) return;
-  // Until this count is through, result.txt holds no counts of this selection.
-  HeadwordsCounted = false;
   TStringList headwords;
   SelectionWalk walk(*ADODataSet1);
   for (walk.First(); !walk.Eof(); walk.Next()) headwords.Add(ADODataSet1->Fields(0)->AsString());
   walk.Restore();
   headwords.Add(QString::number(ADODataSet1->RecordCount()));
-  WriteFileBytes(kHeadwordFile, ToCp1251(headwords.Text()));
-  CountTokens();
+  SaveAndCount(ToCp1251(headwords.Text()));
   HeadwordsCounted = true;
 }
 
-// "Показать список лексем": the counts that the last "Сохранить заголовки" of this session made;
-// a file from an earlier session may belong to any other selection, so it is not shown.
+// "Показать список лексем": the counts of the last "Сохранить заголовки" of this session that went
+// through (one refused or with nothing to count changed neither file); a file from an earlier
+// session may belong to any other selection, so it is not shown.
 void TForm1::Button18Click(TObject* Sender) {
   ListBox3->Items()->Clear();
   if (!HeadwordsCounted) {

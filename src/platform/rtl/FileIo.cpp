@@ -102,3 +102,11 @@ QByteArray ReadFileBytes(const QString& fileName) {
 void WriteFileBytes(const QString& fileName, const QByteArray& bytes) {
   WriteWholeFile(ResolveFileName(fileName), bytes);
 }
+
+bool FileExists(const QString& fileName) {
+  return QFileInfo(ResolveFileName(fileName)).isFile();
+}
+
+bool DeleteFile(const QString& fileName) {
+  return QFile::remove(ResolveFileName(fileName));
+}

@@ -18,3 +18,9 @@ QByteArray ReadFileBytes(const QString& fileName);
 // renamed over it); raises EFCreateError when it cannot, and EFReadFileProtected when the file is
 // one the program reads, leaving an existing file as it was.
 void WriteFileBytes(const QString& fileName, const QByteArray& bytes);
+
+// Whether a regular file of that name exists (a link is followed).
+bool FileExists(const QString& fileName);
+
+// Removes the file of that name; false when there was none or it could not be removed.
+bool DeleteFile(const QString& fileName);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFileInfo>
 
 #include "NestSteps.h"
 #include "features/word_nests/HeadwordCounts.h"
@@ -155,13 +156,16 @@ TEST_F(HeadwordCountsTest, TokensAreBlankSeparatedCaseSensitiveAndInByteOrder) {
   EXPECT_EQ(TokenCounts("b ab a\xFF a"), "a: 1\r\nab: 1\r\na\xFF: 1\r\nb: 1\r\n");
 }
 
-TEST_F(HeadwordCountsTest, AResultThatCannotBeWrittenIsReportedAndNothingOldIsShown) {
+// A count that cannot be written is reported and changes neither file: the list shows the counts
+// of the last count that went through.
+TEST_F(HeadwordCountsTest, ARefusedCountChangesNeitherFileNorTheList) {
   Open({{"АЯ", 2, "*ая", 1}, {first, 2, "*раз", 1}});
   Save();
-  Show();
-  ASSERT_EQ(CountList(), (QStringList{"АЯ: 1", first + ": 1"}));
+  const QByteArray list = FileBytes("schet.txt");
+  const QByteArray counts = FileBytes("result.txt");
 
-  QFile::remove("result.txt");
+  ClickHead(nest);  // another selection, whose count is refused
+  QFile::rename("result.txt", "result.bak");
   ASSERT_TRUE(QDir().mkdir("result.txt"));  // a folder where the file should go
   Save();
   ASSERT_EQ(fixture.script.Messages.size(), 1u);
@@ -169,9 +173,12 @@ TEST_F(HeadwordCountsTest, AResultThatCannotBeWrittenIsReportedAndNothingOldIsSh
       "Cannot create file \"" + QDir::toNativeSeparators(QDir::current().filePath("result.txt")) +
       "\". "))
       << MessageTexts()[0].toStdString();
-  Show();  // the counts of the earlier click are not shown as the new ones
-  EXPECT_EQ(CountList(), QStringList());
-  EXPECT_EQ(MessageTexts().back(), kCountHeadwordsFirstText);
+  EXPECT_EQ(FileBytes("schet.txt"), list);
+  QDir().rmdir("result.txt");
+  QFile::rename("result.bak", "result.txt");
+  Show();
+  EXPECT_EQ(CountList(), (QStringList{"АЯ: 1", first + ": 1"}));
+  EXPECT_EQ(FileBytes("result.txt"), counts);
 }
 
 // After a restart, result.txt from the earlier run may belong to any selection: the list asks
@@ -204,7 +211,8 @@ TEST_F(HeadwordCountsTest, AfterARestartTheCountsAreMadeAgainBeforeTheyAreShown)
   EXPECT_EQ(CountList(), QStringList());
 }
 
-// The count file is never written onto the headword list it is counted from.
+// The count file is never written onto the headword list it is counted from; the list written
+// for the refused count goes again.
 TEST_F(HeadwordCountsTest, ACountFileThatIsTheListByALinkIsRefused) {
   Open({{"АЯ", 2, "*ая", 1}});
   ASSERT_TRUE(QFile::link("schet.txt", "result.txt"));
@@ -212,7 +220,7 @@ TEST_F(HeadwordCountsTest, ACountFileThatIsTheListByALinkIsRefused) {
   const QString result = QDir::toNativeSeparators(QDir::current().filePath("result.txt"));
   EXPECT_EQ(MessageTexts(),
             std::vector<QString>{kOutputOntoReadFileText.arg(result, kHeadwordListDescription)});
-  EXPECT_EQ(FileBytes("schet.txt"), Cp("АЯ\r\n1\r\n"));
+  EXPECT_FALSE(QFileInfo::exists("schet.txt"));
   Show();
   EXPECT_EQ(MessageTexts().back(), kCountHeadwordsFirstText);
 }
