@@ -124,6 +124,7 @@ TForm::TForm(TComponent* owner) : TControl(owner, new FormWindow(this)) {
   QFont font(DefaultFontName());
   font.setPixelSize(kDefaultFontHeight);
   Widget()->setFont(font);
+  SetCaption(QString());
 }
 
 TForm::~TForm() {
@@ -132,11 +133,14 @@ TForm::~TForm() {
 }
 
 QString TForm::Caption() const {
-  return Widget()->windowTitle();
+  return caption_;
 }
 
+// The window system titles a window without a title after the program; an empty caption is
+// shown as a blank, so that the title bar stays empty.
 void TForm::SetCaption(const QString& caption) {
-  Widget()->setWindowTitle(caption);
+  caption_ = caption;
+  Widget()->setWindowTitle(caption.isEmpty() ? QStringLiteral(" ") : caption);
 }
 
 int TForm::MenuHeight() const {

@@ -23,6 +23,7 @@ class TForm : public TControl {
   // and stays in sight.
   QWidget* BottomEdge() const;
 
+  // The title bar's text; an empty caption leaves the title bar empty.
   QString Caption() const;
   void SetCaption(const QString& caption);
   int ClientWidth() const;
@@ -85,6 +86,7 @@ class TForm : public TControl {
   int MenuHeight() const;
 
   QWidget* clientArea_;
+  QString caption_;
   TMainMenu* menu_ = nullptr;
   std::vector<TControl*> controls_;
   TWindowState windowState_ = wsNormal;
