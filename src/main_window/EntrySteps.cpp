@@ -28,41 +28,71 @@ void TForm1::EnterState(const StateRow& row) {
   if (row.Clears(Choice::Letter)) ListBox1->SetItemIndex(-1);
   if (row.Clears(Choice::SearchForm)) RadioGroup1->SetItemIndex(-1);
   if (row.Clears(Choice::Category)) RadioGroup2->SetItemIndex(-1);
+  // No filter stays in force without its sign on screen. Its going moves the selection to its
+  // first record, which is shown at once.
+  const bool filterGoes = ADODataSet1->Filtered() && !FilterSignStands(row);
+  if (filterGoes) ADODataSet1->SetFiltered(false);
   ApplyGroups();
+  if (filterGoes) ShowEntry();
 }
 
-// Nothing of the browse shows before the reader reveals it. The navigator and "Сбросить" give
-// way to the expanded view, which has its own return; a search result's group has its own
+bool TForm1::FilterSignStands(const StateRow& row) const {
+  switch (filterSign_) {
+    case FilterSign::MeaningNumber:
+      // The prompt comes back only with an empty number.
+      return Groups[Group::MeaningNumberPrompt] &&
+             row.Of(Group::MeaningNumberPrompt) == Change::Keep;
+    case FilterSign::Category:
+      return !row.Clears(Choice::Category);
+    case FilterSign::WordNest:
+      return Groups[Group::WordNestControls];
+    case FilterSign::None:
+      break;
+  }
+  return false;
+}
+
+void TForm1::NarrowSelection(FilterSign sign, const QString& filter) {
+  ADODataSet1->SetFiltered(false);
+  ADODataSet1->SetFilter(filter);
+  ADODataSet1->SetFiltered(true);
+  filterSign_ = sign;
+}
+
+// The browse panel shows once the reader reveals it; before that a letter shows only its
+// entry's mark and title with "Расширить" and "Сорт/адрес". The navigator and "Сбросить" give way
+// to the expanded view, which has its own return; a search result's group has its own
 // "Расширить" and return, so the letter browse's are not shown beside them.
 void TForm1::ApplyGroups() {
   const bool panel = Groups[Group::BrowsePanel];
-  const auto shown = [&](Group group) { return panel && Groups[group]; };
-  const bool expanded = shown(Group::ExpandedView);
-  const bool search = shown(Group::SearchButtons);
+  const bool expanded = Groups[Group::ExpandedView];
+  const bool search = Groups[Group::SearchButtons];
 
   ShowAll({Label1, Label2, Label3, DBEdit1, DBEdit4, DBEdit5, DBEdit6, RichEdit1, Button5, Button21,
            Button26, RadioGroup1, Button2, RadioGroup2, Button23, Button25},
           panel);
+  // The mark and the title stand while they hold a text.
+  const bool heading = panel || Groups[Group::EntryHeading];
   const bool label = !Edit2->Text().isEmpty();
   DBEdit3->SetVisible(panel && !label);
-  Edit2->SetVisible(panel && label);
-  Edit1->SetVisible(panel && !Edit1->Text().isEmpty());
+  Edit2->SetVisible(heading && label);
+  Edit1->SetVisible(heading && !Edit1->Text().isEmpty());
 
   DBNavigator1->SetVisible(panel && !expanded);
-  Button4->SetVisible(shown(Group::Expand) && !search);
-  Button3->SetVisible(shown(Group::Reset) && !expanded);
-  Button24->SetVisible(shown(Group::LetterAddressOrder));
+  Button4->SetVisible(Groups[Group::Expand] && !search);
+  Button3->SetVisible(Groups[Group::Reset] && !expanded);
+  Button24->SetVisible(Groups[Group::LetterAddressOrder]);
   Button14->SetVisible(search);
   Button15->SetVisible(false);
   Button16->SetVisible(search && expanded);
   Button1->SetVisible(expanded && !search);
-  ShowAll({Label10, Edit7, SpeedButton1, Button13}, shown(Group::MeaningNumberPrompt));
-  ShowAll({Button6, Button27}, shown(Group::CategoryOrderButtons));
-  ShowAll({ListBox2, Label8, Button17, Button18, Button22}, shown(Group::WordNestControls));
-  ListBox3->SetVisible(shown(Group::HeadwordCounts));
+  ShowAll({Label10, Edit7, SpeedButton1, Button13}, Groups[Group::MeaningNumberPrompt]);
+  ShowAll({Button6, Button27}, Groups[Group::CategoryOrderButtons]);
+  ShowAll({ListBox2, Label8, Button17, Button18, Button22}, Groups[Group::WordNestControls]);
+  ListBox3->SetVisible(Groups[Group::HeadwordCounts]);
   Memo1->SetVisible(expanded);
   PlaceContextView(RichEdit1, expanded);
-  Memo2->SetVisible(shown(Group::WorkText));
+  Memo2->SetVisible(Groups[Group::WorkText]);
 
   genreOnView_ = CheckedGenre();
   letterOnView_ = ListBox1->ItemIndex();

@@ -217,8 +217,10 @@ void TForm1::CreateComponents() {
   Button24 = MakeButton(this, 355, 93, 90, 20, QStringLiteral("Сорт/адрес"), 59, 11);
   SetHintShown(Button24, QStringLiteral("Сортировка по адресам"));
   Button14 = MakeButton(this, 454, 250, 72, 30, QStringLiteral("Расширить"), 41);
-  Button15 = MakeButton(this, 532, 251, 72, 30, QStringLiteral("Вернуться к записи "), 42, 0, true);
-  Button16 = MakeButton(this, 532, 251, 72, 30, QStringLiteral("Вернуться к записи"), 43, 0, true);
+  // The search result's returns stand where the letter browse's return does, where the caption
+  // has room on one line; beside "Расширить" it would wrap against "Поиск по корпусу".
+  Button15 = MakeButton(this, 81, 93, 120, 20, QStringLiteral("Вернуться к записи "), 42, 11, true);
+  Button16 = MakeButton(this, 81, 93, 120, 20, QStringLiteral("Вернуться к записи"), 43, 11, true);
   Button6 = MakeButton(this, 605, 375, 53, 25, QStringLiteral("Сорт/адр"), 25, 11);
   SetHintShown(Button6, QStringLiteral("Сортировка по адресам"));
   Button27 = MakeButton(this, 658, 375, 45, 25, QStringLiteral("Отмена"), 62, 11);

@@ -10,10 +10,18 @@ constexpr Change F = Change::ShowForFiction;
 
 const char* GroupName(Group group) {
   static const char* const names[kGroupCount] = {
-      "BrowsePanel",          "Expand",           "Reset",
-      "LetterAddressOrder",   "SearchButtons",    "MeaningNumberPrompt",
-      "CategoryOrderButtons", "WordNestControls", "HeadwordCounts",
-      "ExpandedView",         "WorkText",
+      "BrowsePanel",
+      "EntryHeading",
+      "Expand",
+      "Reset",
+      "LetterAddressOrder",
+      "SearchButtons",
+      "MeaningNumberPrompt",
+      "CategoryOrderButtons",
+      "WordNestControls",
+      "HeadwordCounts",
+      "ExpandedView",
+      "WorkText",
   };
   return names[static_cast<int>(group)];
 }
@@ -23,10 +31,6 @@ StateRow::StateRow(const char* handler, std::initializer_list<std::pair<Group, C
     : handler_(handler) {
   for (const auto& [group, change] : changes) changes_[static_cast<int>(group)] = change;
   for (const Choice choice : cleared) cleared_[static_cast<int>(choice)] = true;
-}
-
-GroupState::GroupState() {
-  shown_[static_cast<int>(Group::Expand)] = true;
 }
 
 void GroupState::Apply(const StateRow& row, bool fiction) {
@@ -56,10 +60,13 @@ using enum Choice;
 // left; the rows below say so in their last two cells.
 
 const StateRow FormActivate("FormActivate", {});
-const StateRow FormClick("FormClick", {{BrowsePanel, S}});
+// The free-area click shows the whole browse panel again, "Расширить" among it, whatever the
+// state had hidden.
+const StateRow FormClick("FormClick", {{BrowsePanel, S}, {Expand, S}});
 const StateRow DBNavigator1Click("DBNavigator1Click", {{ExpandedView, H}, {WorkText, H}});
 const StateRow SwitchGenre("SwitchGenre",
-                           {{LetterAddressOrder, H},
+                           {{EntryHeading, H},
+                            {LetterAddressOrder, H},
                             {SearchButtons, H},
                             {MeaningNumberPrompt, H},
                             {CategoryOrderButtons, H},
@@ -68,8 +75,11 @@ const StateRow SwitchGenre("SwitchGenre",
                             {ExpandedView, H},
                             {WorkText, H}},
                            {Letter, SearchForm, Category});
+// A letter shows its entry's mark and title, "Расширить" and "Сорт/адрес" also before the
+// browse panel is revealed.
 const StateRow ListBox1Click("ListBox1Click",
-                             {{Expand, S},
+                             {{EntryHeading, S},
+                              {Expand, S},
                               {LetterAddressOrder, S},
                               {SearchButtons, H},
                               {MeaningNumberPrompt, H},
@@ -104,7 +114,9 @@ const StateRow Button13Click("Button13Click",
                               {ExpandedView, H},
                               {WorkText, H}},
                              {Category});
-const StateRow Button4Click("Button4Click", {{ExpandedView, S}});
+// The expanded view lays the rendered context over the middle of the contexts, so the browse
+// panel comes with it also when a letter was chosen before the panel was revealed.
+const StateRow Button4Click("Button4Click", {{BrowsePanel, S}, {ExpandedView, S}});
 const StateRow Button14Click("Button14Click", {{ExpandedView, S}});
 const StateRow Button1Click("Button1Click", {{ExpandedView, H}});
 const StateRow Button15Click("Button15Click", {{ExpandedView, H}});

@@ -11,6 +11,7 @@
 
 enum class Group : int {
   BrowsePanel,           // the entry, its context and the actions of every state
+  EntryHeading,          // the usage-mark label and the work title before the browse panel
   Expand,                // "Расширить" of the letter browse
   Reset,                 // "Сбросить"
   LetterAddressOrder,    // "Сорт/адрес"
@@ -22,7 +23,7 @@ enum class Group : int {
   ExpandedView,          // the contexts around the entry's own, with the return to the entry
   WorkText,              // the text of the entry's work
 };
-inline constexpr int kGroupCount = 11;
+inline constexpr int kGroupCount = 12;
 
 const char* GroupName(Group group);
 
@@ -57,9 +58,8 @@ class StateRow {
 class GroupState {
  public:
   // The state at start-up: only the genre buttons, the letters, the status bar and the menu are
-  // on screen until the reader reveals the browse panel; the letter browse's "Расширить" comes
-  // with it.
-  GroupState();
+  // on screen until the reader reveals the browse panel or chooses a letter.
+  GroupState() = default;
 
   bool operator[](Group group) const { return shown_[static_cast<int>(group)]; }
   void Apply(const StateRow& row, bool fiction);

@@ -2,7 +2,11 @@
 // table, or nothing for a genre without one.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+
 #include "DictionaryFixture.h"
+#include "ScreenChecks.h"
+#include "dialogs/FindDialog.h"
 #include "main_window/MainWindow.h"
 
 namespace {
@@ -91,15 +95,60 @@ TEST_F(GenreSwitchTest, ClickingTheCheckedGenreDoesNothing) {
             "SELECT * FROM bl ORDER BY Word, Number, Meaning, Address");
 }
 
-TEST_F(GenreSwitchTest, FilterInForceStaysApplied) {
-  Form1->ADODataSet1->SetFilter("Number = 2");
-  Form1->ADODataSet1->SetFiltered(true);
-  fixture.ClickGenre(2);
-  EXPECT_TRUE(Form1->ADODataSet1->Filtered());
-  EXPECT_EQ(Form1->ADODataSet1->RecordCount(), 1);
-  EXPECT_EQ(Form1->DBEdit1->Text(), "ВЕСТЬ");
-  EXPECT_EQ(Form1->StatusBar1->Panels()[0].Text(), "Запись: 1");
+// A filter in force goes with its sign, which the switch takes away (the category choice cleared,
+// the meaning-number prompt hidden): each genre opens as after a fresh start, its whole table or
+// nothing.
+class GenreSwitchAfterAFilter : public ::testing::TestWithParam<std::tuple<bool, int>> {};
+
+TEST_P(GenreSwitchAfterAFilter, OpensTheGenreWhole) {
+  const auto [category, genre] = GetParam();
+  DictionaryFixture fixture;
+  fixture.AddTable("bl", {{"АЗ", 2, "*аз", 57}, {"БАЛ", 3, "*бал", 50}, {"БОР", 4, "*бор", 2}});
+  fixture.AddTable("pisbaz", {{"БРАТ", 12, "*брат", 50}, {"ВЕСТЬ", 13, "*весть", 2}});
+  for (const char* table : {"blb", "pib"})
+    fixture.AddTable(table, {{"БОР", 20, "*бор", 1}, {"БОР", 21, "*бором", 2}});
+  fixture.CreateWindows();
+  fixture.Activate();
+  fixture.ClickFreeArea();
+  // The filter is made in another genre than the one switched to.
+  if (genre == 1) fixture.ClickGenre(2);
+  if (category) {
+    Form1->RadioGroup2->SetItemIndex(0);
+    Form1->Button23->Pressed();
+  } else {
+    fixture.ClickLetter(1);
+    Form1->RadioGroup1->SetItemIndex(1);
+    fixture.script.OnShowModal = [](TForm&) {
+      Form2->Edit1->SetText("бор");
+      return mrOk;
+    };
+    Form1->Button2->Pressed();
+    Form1->Edit7->SetText("2");
+    static_cast<QAbstractButton*>(Form1->SpeedButton1->Widget())->click();
+  }
+  ASSERT_TRUE(Form1->ADODataSet1->Filtered());
+  ASSERT_EQ(Form1->ADODataSet1->RecordCount(), 1);
+
+  fixture.ClickGenre(genre);
+  EXPECT_FALSE(Form1->ADODataSet1->Filtered());
+  if (genre <= 2) {
+    EXPECT_EQ(Form1->ADODataSet1->RecordCount(), genre == 1 ? 3 : 2);
+    EXPECT_EQ(Form1->DBEdit1->Text(), genre == 1 ? "АЗ" : "БРАТ");
+    EXPECT_EQ(Form1->StatusBar1->Panels()[0].Text(), "Запись: 1");
+  } else {
+    EXPECT_FALSE(Form1->ADODataSet1->Active());
+    EXPECT_EQ(Form1->StatusBar1->Panels()[0].Text(), " Новая запись");
+  }
+  EXPECT_EQ(EntryFaults(), QStringList());
+  EXPECT_TRUE(fixture.script.Messages.empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Filters, GenreSwitchAfterAFilter,
+                         ::testing::Combine(::testing::Bool(), ::testing::Range(1, 6)),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param) ? "Category" : "Meaning") +
+                                  "ToGenre" + std::to_string(std::get<1>(info.param));
+                         });
 
 TEST(GenreSwitchFailure, MissingTableDisablesTheDataControlsWithoutMessageUntilAGoodOpen) {
   DictionaryFixture fixture;

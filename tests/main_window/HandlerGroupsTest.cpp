@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 
+#include <algorithm>
 #include <functional>
 
 #include "DictionaryFixture.h"
@@ -116,7 +117,13 @@ const std::vector<Case>& Cases() {
        },
        &Rows::ListBox2Click},
       {"Button22Click", [](DictionaryFixture&) { Form1->Button22->Pressed(); },
-       &Rows::Button22Click},
+       &Rows::Button22Click,
+       [](DictionaryFixture&) {
+         Form1->ListBox2->SetItemIndex(0);
+         Form1->ListBox2->UserSelected();
+       }},
+      // With no nest chosen there is nothing to reset.
+      {"Button22ClickNoFilter", [](DictionaryFixture&) { Form1->Button22->Pressed(); }, nullptr},
       {"Button17Click", [](DictionaryFixture&) { Form1->Button17->Pressed(); }, nullptr},
       {"Button18Click", [](DictionaryFixture&) { Form1->Button18->Pressed(); },
        &Rows::Button18Click, [](DictionaryFixture&) { Form1->Button17->Pressed(); }},
@@ -195,10 +202,8 @@ TEST_P(HandlerGroupsTest, TheHandlerAppliesItsRow) {
   for (int g = 0; g < kGroupCount; ++g)
     EXPECT_EQ(Form1->Groups[static_cast<Group>(g)], expected[static_cast<Group>(g)])
         << c.name << " / " << GroupName(static_cast<Group>(g));
-  // The controls follow the groups once the browse panel is revealed.
-  const auto onScreen = [&](Group group) {
-    return expected[Group::BrowsePanel] && expected[group];
-  };
+  // The controls follow the groups.
+  const auto onScreen = [&](Group group) { return expected[group]; };
   EXPECT_EQ(Form1->Memo1->Visible(), onScreen(Group::ExpandedView));
   EXPECT_EQ(Form1->Memo2->Visible(), onScreen(Group::WorkText));
   EXPECT_EQ(Form1->ListBox3->Visible(), onScreen(Group::HeadwordCounts));
@@ -272,25 +277,113 @@ TEST(StateTable, OverlappingGroupsShowOneCaptionEach) {
   }
 }
 
-// Before the reader reveals the browse panel nothing of it shows, whatever the state says.
-TEST(StateTable, NothingOfTheBrowseShowsBeforeTheFreeAreaClick) {
+// Before the reader reveals the browse panel a letter shows only its entry's mark and title,
+// "Расширить" and "Сорт/адрес"; a genre then takes the mark, the title and "Сорт/адрес" away.
+TEST(StateTable, BeforeTheFreeAreaClickALetterShowsItsHeadingAndTwoButtons) {
   DictionaryFixture fixture;
   fixture.AddTable("bl", {{"АЗ", 2, "*аз", 57}});
   fixture.AddTable("blb", {{"БАЛ", 4, "*бал", 50}});
+  fixture.AddTable("pisbaz", {{"БРАТ", 12, "*брат", 57}});
   fixture.CreateWindows();
   fixture.Activate();
+  const auto shownBesideTheAlwaysVisible = [] {
+    std::vector<TControl*> shown;
+    for (int i = 0; i < Form1->ComponentCount(); ++i) {
+      auto* control = dynamic_cast<TControl*>(Form1->Components(i));
+      if (!control || !control->Visible()) continue;
+      if (control == Form1->ListBox1 || control == Form1->StatusBar1 ||
+          dynamic_cast<TRadioButton*>(control) != nullptr)
+        continue;
+      shown.push_back(control);
+    }
+    std::sort(shown.begin(), shown.end());
+    return shown;
+  };
+  const auto sorted = [](std::vector<TControl*> controls) {
+    std::sort(controls.begin(), controls.end());
+    return controls;
+  };
+  EXPECT_EQ(shownBesideTheAlwaysVisible(), std::vector<TControl*>{});
   fixture.ClickLetter(1);
-  for (int i = 0; i < Form1->ComponentCount(); ++i) {
-    auto* control = dynamic_cast<TControl*>(Form1->Components(i));
-    if (!control || !control->Visible()) continue;
-    const bool alwaysVisible = control == Form1->ListBox1 || control == Form1->StatusBar1 ||
-                               dynamic_cast<TRadioButton*>(control) != nullptr;
-    EXPECT_TRUE(alwaysVisible) << "a control at " << control->Left() << ", " << control->Top();
-  }
-  fixture.ClickFreeArea();
-  EXPECT_TRUE(Form1->Button24->Visible());
+  EXPECT_EQ(shownBesideTheAlwaysVisible(),
+            sorted({Form1->Edit1, Form1->Edit2, Form1->Button4, Form1->Button24}));
   EXPECT_EQ(Form1->Edit2->Text(), "фраз.");
   EXPECT_EQ(EntryFaults(), QStringList());
+  fixture.ClickGenre(2);
+  EXPECT_EQ(shownBesideTheAlwaysVisible(), std::vector<TControl*>{Form1->Button4});
+  EXPECT_EQ(EntryFaults(), QStringList());
+  fixture.ClickFreeArea();
+  EXPECT_TRUE(Form1->Button4->Visible());
+  EXPECT_EQ(Form1->Edit2->Text(), "имя собст.");
+  EXPECT_EQ(EntryFaults(), QStringList());
+}
+
+// The rows against the window's designed state table, cell by cell, over the groups that stand
+// for its columns: "Расширить", "Сбросить", "Сорт/адрес", the search group, the meaning-number
+// prompt, the category orders, the nest view, the counts list, the expanded contexts and the work
+// text. S shows, H hides, F shows for fiction and hides otherwise, '.' keeps. A '?' marks a cell
+// the window departs from on purpose:
+// - every handler that brings another entry or selection leaves the expanded view and the work
+//   text of the entry left (the table kept them, or only emptied the contexts);
+// - "Сбросить" and the search group's return are hidden while the expanded view stands and come
+//   back with the return, by derivation rather than by the rows (Reset, Search);
+// - the return from the expanded view keeps the meaning-number prompt, which still shows the
+//   filter in force; the nest filter's click keeps the category orders the nest view showed.
+// The nest view stands only while fiction is checked, so "hidden for the other genres" keeps it.
+TEST(StateTable, TheRowsKeepTheDesignedTable) {
+  const Group columns[] = {Group::Expand,
+                           Group::Reset,
+                           Group::LetterAddressOrder,
+                           Group::SearchButtons,
+                           Group::MeaningNumberPrompt,
+                           Group::CategoryOrderButtons,
+                           Group::WordNestControls,
+                           Group::HeadwordCounts,
+                           Group::ExpandedView,
+                           Group::WorkText};
+  const std::pair<const StateRow*, const char*> table[] = {
+      {&Rows::FormActivate, ".........."},
+      {&Rows::FormClick, "S........."},
+      {&Rows::DBNavigator1Click, "........?H"},
+      {&Rows::SwitchGenre, "..HHHHHH?H"},
+      {&Rows::ListBox1Click, "S.SHHHHH?H"},
+      {&Rows::Button2Click, "HS.SH.HH??"},
+      {&Rows::Button2ClickMeaningPrompt, "HS.SS.HH??"},
+      {&Rows::SpeedButton1Click, "........??"},
+      {&Rows::Button13Click, ".SS.H...??"},
+      {&Rows::Button4Click, ".?......S."},
+      {&Rows::Button14Click, ".?......S."},
+      {&Rows::Button1Click, "....?...H."},
+      {&Rows::Button15Click, ".??.....H."},
+      {&Rows::Button16Click, ".??.....H."},
+      {&Rows::Button3Click, "S.HHH..H??"},
+      {&Rows::Button24Click, "....H...H?"},
+      {&Rows::Button25Click, "H.HHH...??"},
+      {&Rows::Button27Click, "H.H.H...??"},
+      {&Rows::Button23ClickPhraseology, "HSH.HFH.??"},
+      {&Rows::Button23ClickProperNames, "HSH.H.H.??"},
+      {&Rows::Button23ClickWordNests, "HSH.HSS.??"},
+      {&Rows::Button23ClickOptionMissing, ".....H..??"},
+      {&Rows::Button6Click, "........??"},
+      {&Rows::ListBox2Click, "H....?..?H"},
+      {&Rows::Button22Click, "........??"},
+      {&Rows::Button18Click, ".......S.."},
+      {&Rows::Edit1Click, ".........S"},
+  };
+  for (const StateRow* row : Rows::All()) {
+    const auto entry = std::find_if(std::begin(table), std::end(table),
+                                    [&](const auto& e) { return e.first == row; });
+    ASSERT_NE(entry, std::end(table)) << row->Handler();
+    for (size_t c = 0; c < std::size(columns); ++c) {
+      const char cell = entry->second[c];
+      if (cell == '?') continue;
+      const Change expected = cell == 'S'   ? Change::Show
+                              : cell == 'H' ? Change::Hide
+                              : cell == 'F' ? Change::ShowForFiction
+                                            : Change::Keep;
+      EXPECT_EQ(row->Of(columns[c]), expected) << row->Handler() << " / " << GroupName(columns[c]);
+    }
+  }
 }
 
 }  // namespace

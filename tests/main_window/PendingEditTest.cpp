@@ -16,6 +16,8 @@ namespace {
 struct Handler {
   const char* name;
   std::function<void(DictionaryFixture&)> run;
+  // What the window needs before the edit for the handler to act.
+  std::function<void()> before = {};
 };
 
 void Option(int option) {
@@ -46,7 +48,8 @@ const std::vector<Handler>& Handlers() {
          Form1->ListBox2->SetItemIndex(0);
          Form1->ListBox2->UserSelected();
        }},
-      {"nest reset", [](DictionaryFixture&) { Form1->Button22->Pressed(); }},
+      {"nest reset", [](DictionaryFixture&) { Form1->Button22->Pressed(); },
+       [] { Form1->NarrowSelection(TForm1::FilterSign::WordNest, "Word = 'БОК'"); }},
       {"meaning number",
        [](DictionaryFixture&) {
          Form1->Edit7->SetText("1");
@@ -94,6 +97,7 @@ class PendingEditTest : public ::testing::TestWithParam<std::tuple<size_t, bool>
 TEST_P(PendingEditTest, IsSavedOrStopsTheHandler) {
   const auto [index, refused] = GetParam();
   const Handler& handler = Handlers()[index];
+  if (handler.before) handler.before();
   if (refused)
     fixture.Exec(
         "CREATE TRIGGER refuse BEFORE UPDATE OF Meaning ON blb "
@@ -119,7 +123,7 @@ TEST_P(PendingEditTest, IsSavedOrStopsTheHandler) {
   EXPECT_EQ(Form1->DBEdit4->Text(), "бок лодки") << handler.name;
   EXPECT_EQ(Form1->DBEdit1->Text(), "БОК") << handler.name;
   EXPECT_EQ(Form1->ADODataSet1->CommandText(), query) << handler.name;
-  EXPECT_FALSE(Form1->ADODataSet1->Filtered()) << handler.name;
+  EXPECT_EQ(Form1->ADODataSet1->Filtered(), handler.before != nullptr) << handler.name;
   EXPECT_EQ(Form1->Groups, groups) << handler.name;
   EXPECT_EQ(Form1->ListBox1->ItemIndex(), 1) << handler.name;
   EXPECT_TRUE(Form1->RadioButton1->Checked()) << handler.name;

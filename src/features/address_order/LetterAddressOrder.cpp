@@ -4,7 +4,7 @@
 #include "tables/LetterAddressOrderQuery.h"
 
 // Reopens the letter table ordered by address, then headword (with no letter selected, the
-// selection held); a filter in force stays on.
+// selection held); the meaning-number prompt goes, and its filter with it.
 void TForm1::Button24Click(TObject* Sender) {
   std::optional<BoundQuery> query;
   if (const auto text = LetterAddressOrderQuery(CheckedGenre(), ListBox1->ItemIndex()))

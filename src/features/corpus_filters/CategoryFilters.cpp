@@ -17,24 +17,28 @@ void TForm1::Button23Click(TObject* Sender) {
   const TCursorGuard cursor;
   const int option = RadioGroup2->ItemIndex();
   if (option < kPhraseology || option > kWordNests) return;
+  // The nests are fiction's: another genre is told so, whether or not a selection is open, and
+  // its selection is shown whole.
+  if (option == kWordNests && CheckedGenre() != Genre::Fiction) {
+    if (!LeaveEntry(Rows::Button23ClickOptionMissing)) return;
+    ADODataSet1->SetFiltered(false);
+    ShowEntry();
+    ShowMessage(kOptionMissingText);
+    return;
+  }
   // The options narrow or open the selection loaded: without one there is nothing to narrow.
   if (!SelectionOpen()) return;
-  if (option == kPhraseology || option == kProperNames) {
-    if (!LeaveEntry(option == kPhraseology ? Rows::Button23ClickPhraseology
-                                           : Rows::Button23ClickProperNames))
-      return;
-    ADODataSet1->SetFiltered(false);
-    ADODataSet1->SetFilter(
-        QString::fromLatin1(option == kPhraseology ? kPhraseologyFilter : kProperNameFilter));
-    ADODataSet1->SetFiltered(true);
-    ShowEntry();
-  } else if (option == kWordNests) {
-    // The nests are fiction's: another genre is told so, and its selection is shown whole.
-    const bool fiction = CheckedGenre() == Genre::Fiction;
-    if (!LeaveEntry(fiction ? Rows::Button23ClickWordNests : Rows::Button23ClickOptionMissing))
-      return;
+  if (option == kWordNests) {
+    if (!LeaveEntry(Rows::Button23ClickWordNests)) return;
     ADODataSet1->SetFiltered(false);
     ShowEntry();
-    if (!fiction) ShowMessage(kOptionMissingText);
+    return;
   }
+  if (!LeaveEntry(option == kPhraseology ? Rows::Button23ClickPhraseology
+                                         : Rows::Button23ClickProperNames))
+    return;
+  NarrowSelection(
+      FilterSign::Category,
+      QString::fromLatin1(option == kPhraseology ? kPhraseologyFilter : kProperNameFilter));
+  ShowEntry();
 }

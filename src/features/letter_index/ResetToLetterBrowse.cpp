@@ -3,7 +3,8 @@
 #include "main_window/MainWindow.h"
 
 // Reopens the selected letter's table at its first entry (with no letter selected, the selection
-// held); a filter in force stays on.
+// held). The meaning number and the category go with their signs; a nest chosen in the list that
+// stays on screen keeps its filter.
 void TForm1::Button3Click(TObject* Sender) {
   const auto query = LetterTableSwitch(&LetterBrowseQuery, ListBox1->ItemIndex());
   if (!query && !SelectionOpen()) return;

@@ -7,9 +7,7 @@
 void TForm1::SpeedButton1Click(TObject* Sender) {
   if (!LeaveEntry(Rows::SpeedButton1Click)) return;
   try {
-    ADODataSet1->SetFiltered(false);
-    ADODataSet1->SetFilter(QStringLiteral("Number = ") + Edit7->Text());
-    ADODataSet1->SetFiltered(true);
+    NarrowSelection(FilterSign::MeaningNumber, QStringLiteral("Number = ") + Edit7->Text());
   } catch (const Exception&) {
     // A text the filter engine cannot read leaves the result unfiltered; the reader simply
     // types another number.

@@ -10,16 +10,16 @@ void TForm1::ListBox2Click(TObject* Sender) {
   if (!LeaveEntry(Rows::ListBox2Click)) return;
   {
     TCursorGuard hourglass(crHourGlass);
-    // Off first, so a nest never combines with the filter that was in force.
-    ADODataSet1->SetFiltered(false);
-    ADODataSet1->SetFilter(*filter);
-    ADODataSet1->SetFiltered(true);
+    // A nest never combines with the filter that was in force.
+    NarrowSelection(FilterSign::WordNest, *filter);
   }
   ShowEntry();
 }
 
-// "Сброс": every record of the query in force back, and the counts list emptied.
+// "Сброс": every record of the query in force back, and the counts list emptied. With no nest
+// chosen the selection is whole already: the entry and every view stay as they are.
 void TForm1::Button22Click(TObject* Sender) {
+  if (!ADODataSet1->Filtered()) return;
   if (!LeaveEntry(Rows::Button22Click)) return;
   ADODataSet1->SetFiltered(false);
   ListBox3->Items()->Clear();

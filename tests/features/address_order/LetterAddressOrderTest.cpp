@@ -2,6 +2,8 @@
 // stored text and shown from its first entry in the plain browse layout.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+
 #include "DictionaryFixture.h"
 #include "data/WorkTitles.h"
 #include "dialogs/FindDialog.h"
@@ -153,22 +155,23 @@ TEST_F(LetterAddressOrderTest, FromTheExpandedViewBackToTheBrowseLayout) {
   EXPECT_EQ(Form1->DBEdit1->Text(), "БАРИН");
 }
 
-TEST_F(LetterAddressOrderTest, MeaningNumberFilterStaysAndThePromptGoes) {
+// The meaning-number prompt goes, and its filter with it: the whole letter in address order.
+TEST_F(LetterAddressOrderTest, TheMeaningNumberPromptGoesWithItsFilter) {
   fixture.ClickLetter(kLetterB);
-  Form1->RadioGroup1->SetItemIndex(0);
+  Form1->RadioGroup1->SetItemIndex(1);
   fixture.script.OnShowModal = [](TForm&) {
-    Form2->Edit1->SetText("б");
+    Form2->Edit1->SetText("баба");
     return mrOk;
   };
   Form1->Button2->Pressed();
-  Form1->ADODataSet1->SetFilter("Number = 2");
-  Form1->ADODataSet1->SetFiltered(true);
-  Form1->EnterState(StateRow("prompt", {{Group::MeaningNumberPrompt, Change::Show}}));
+  ASSERT_TRUE(Form1->Edit7->Visible());
   Form1->Edit7->SetText("2");
+  static_cast<QAbstractButton*>(Form1->SpeedButton1->Widget())->click();
+  ASSERT_TRUE(Form1->ADODataSet1->Filtered());
 
   SortByAddress();
-  EXPECT_TRUE(Form1->ADODataSet1->Filtered());
-  EXPECT_EQ(WordsInView(), std::vector<QString>{"БАБА"});
+  EXPECT_FALSE(Form1->ADODataSet1->Filtered());
+  EXPECT_EQ(WordsInView(), (std::vector<QString>{"БАРИН", "БАБА", "БЫК"}));
   for (TControl* control : std::initializer_list<TControl*>{Form1->SpeedButton1, Form1->Label10,
                                                             Form1->Edit7, Form1->Button13})
     EXPECT_FALSE(control->Visible());

@@ -1,6 +1,7 @@
 // The "OK" beside the category group: phraseology and proper names filter the loaded rows; the
 // nest option opens the word-nest view in fiction and is refused in the other genres.
 #include "CorpusWindow.h"
+#include "ScreenChecks.h"
 
 #include "data/WorkTitles.h"
 #include "tables/CorpusQueries.h"
@@ -193,16 +194,21 @@ TEST_F(CategoryFiltersTest, NoOptionChosenChangesNothing) {
 }
 
 // A genre without a whole table has no selection until a letter or the corpus is loaded.
+// Without a selection the two filters have nothing to narrow; the nests are answered as missing
+// outside fiction whether or not a selection is open.
 TEST_F(CategoryFiltersTest, WithoutASelectionTheReaderIsToldToChooseALetter) {
   Start();
   fixture.ClickGenre(3);
-  for (const int option : {0, 1, 2}) {
+  const std::pair<int, QString> answers[] = {
+      {0, "Сначала выберите букву"}, {1, "Сначала выберите букву"}, {2, "Опция отсутствует"}};
+  for (const auto& [option, answer] : answers) {
     fixture.script.Messages.clear();
     const GroupState groups = Form1->Groups;
     ApplyOption(option);
-    EXPECT_EQ(MessageTexts(), std::vector<QString>{"Сначала выберите букву"}) << option;
-    EXPECT_EQ(Form1->Groups, groups) << option;
+    EXPECT_EQ(MessageTexts(), std::vector<QString>{answer}) << option;
+    if (option != 2) EXPECT_EQ(Form1->Groups, groups) << option;
     EXPECT_FALSE(Form1->ADODataSet1->Filtered()) << option;
+    EXPECT_EQ(EntryFaults(), QStringList()) << option;
   }
 }
 

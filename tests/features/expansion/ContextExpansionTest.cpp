@@ -98,8 +98,8 @@ TEST_F(ExpansionTest, ExpandingAgainShowsTheSameEntryAndTheReturnLandsOnIt) {
 
 TEST_F(ExpansionTest, FilterInForceAppliesToTheNeighboursAndStays) {
   Browse(1);
-  Form1->ADODataSet1->SetFilter("Number = 50 OR Number = 2 OR Number = 3");
-  Form1->ADODataSet1->SetFiltered(true);
+  Form1->RadioGroup2->SetItemIndex(0);  // the filter's sign
+  Form1->NarrowSelection(TForm1::FilterSign::Category, "Number = 50 OR Number = 2 OR Number = 3");
   fixture.PressNavigator(nbNext);  // БОР at 103, record 2 of the filtered view
   ASSERT_EQ(Form1->DBEdit2->Text(), "103");
 

@@ -40,11 +40,14 @@ TEST_F(LetterIndexTest, OpensTheLetterTableAtItsFirstEntryWithLabelContextAndTit
   ASSERT_EQ(runs.size(), 2u);
   EXPECT_EQ(runs[1].text, "аллее");
   EXPECT_EQ(runs[1].colour, kRed);
-  // Before the free area has been clicked nothing of the browse shows; then all of it.
-  for (TControl* control :
-       std::initializer_list<TControl*>{Form1->DBEdit1, Form1->RichEdit1, Form1->Edit1,
-                                        Form1->Edit2, Form1->Button4, Form1->Button24})
+  // Before the free area has been clicked a letter shows only its entry's mark and title,
+  // "Расширить" and "Сорт/адрес"; then all of the browse.
+  for (TControl* control : std::initializer_list<TControl*>{Form1->DBEdit1, Form1->RichEdit1,
+                                                            Form1->DBEdit3, Form1->DBNavigator1})
     EXPECT_FALSE(control->Visible());
+  for (TControl* control : std::initializer_list<TControl*>{Form1->Edit1, Form1->Edit2,
+                                                            Form1->Button4, Form1->Button24})
+    EXPECT_TRUE(control->Visible());
   fixture.ClickFreeArea();
   for (TControl* control :
        std::initializer_list<TControl*>{Form1->DBEdit1, Form1->RichEdit1, Form1->Edit1,

@@ -1,4 +1,6 @@
 // "Сбросить": back to the plain browse of the selected letter from its first entry.
+#include <QAbstractButton>
+
 #include "data/WorkTitles.h"
 #include "features/expansion/ExpansionFixture.h"
 
@@ -37,19 +39,25 @@ TEST_F(ExpansionTest, ResetLeavesTheSearchForTheLetterTableFromItsFirstEntry) {
   EXPECT_FALSE(Form1->Memo1->Visible());
 }
 
-TEST_F(ExpansionTest, ResetKeepsTheFilterInForce) {
+// The reset hides the meaning-number prompt and clears the category choice, and their filters go
+// with them: the letter, or the selection held, is browsed whole.
+TEST_F(ExpansionTest, ResetDropsTheFiltersWhoseSignsItTakesAway) {
   Search(1, "бор");
-  Form1->ADODataSet1->SetFilter("Number = 2");
-  Form1->ADODataSet1->SetFiltered(true);
+  Form1->Edit7->SetText("2");
+  static_cast<QAbstractButton*>(Form1->SpeedButton1->Widget())->click();
+  ASSERT_EQ(Form1->ADODataSet1->RecordCount(), 1);
   Form1->Button3->Pressed();
+  EXPECT_FALSE(Form1->ADODataSet1->Filtered());
+  EXPECT_EQ(Form1->ADODataSet1->RecordCount(), 4);
+  EXPECT_EQ(Form1->DBEdit1->Text(), "БАЛ");
 
-  EXPECT_TRUE(Form1->ADODataSet1->Filtered());
-  EXPECT_EQ(Form1->ADODataSet1->RecordCount(), 1);
-  EXPECT_EQ(Form1->DBEdit2->Text(), "103");
-  // A plain meaning number shows in its own field.
-  EXPECT_TRUE(Form1->DBEdit3->Visible());
-  EXPECT_EQ(Form1->DBEdit3->Text(), "2");
-  EXPECT_FALSE(Form1->Edit2->Visible());
+  Form1->RadioGroup2->SetItemIndex(0);  // phraseology: БАЛ alone
+  Form1->Button23->Pressed();
+  ASSERT_EQ(Form1->ADODataSet1->RecordCount(), 1);
+  Form1->Button3->Pressed();
+  EXPECT_FALSE(Form1->ADODataSet1->Filtered());
+  EXPECT_EQ(Form1->ADODataSet1->RecordCount(), 4);
+  EXPECT_EQ(Form1->RadioGroup2->ItemIndex(), -1);
 }
 
 TEST_F(ExpansionTest, ResetWithoutALetterReopensTheSelectionInForce) {

@@ -165,8 +165,9 @@ TEST_F(LexemeSearchTest, ACancelledDialogLeavesTheWindowAsItWas) {
       SCOPED_TRACE(QString("mode %1%2").arg(mode).arg(empty ? ", empty" : "").toStdString());
       fixture.ClickLetter(empty ? 2 : 0);
       if (!empty) {
-        Form1->ADODataSet1->SetFilter("Number = 1");
-        Form1->ADODataSet1->SetFiltered(true);
+        // A filter in force, shown by the category option checked.
+        Form1->RadioGroup2->SetItemIndex(1);
+        Form1->NarrowSelection(TForm1::FilterSign::Category, "Number = 1");
         fixture.PressNavigator(nbNext);
       }
       Form1->Memo2->SetText(QStringLiteral("текст произведения"));

@@ -290,11 +290,34 @@ TEST_F(NestFilterTest, ResetShowsTheMarkOfTheRecordNowCurrentAndDropsTheWorkText
   EXPECT_FALSE(Form1->Memo2->Visible());
   EXPECT_EQ(Form1->Memo2->Text(), QString());
 
+  // Without a filter nothing changes on screen: the entry, the work text opened meanwhile and
+  // the counts stay.
   fixture.PressNavigator(nbNext);
+  Form1->Memo2->SetText(QStringLiteral("текст произведения"));
+  Form1->ListBox3->Items()->Add("счёт");
+  Form1->EnterState(StateRow("work text and counts", {{Group::WorkText, Change::Show},
+                                                      {Group::HeadwordCounts, Change::Show}}));
+  const GroupState groups = Form1->Groups;
   Form1->Button22->Pressed();
   EXPECT_EQ(Form1->ADODataSet1->RecNo(), 2);
   EXPECT_TRUE(Form1->DBEdit3->Visible());
   EXPECT_FALSE(Form1->Edit2->Visible());
+  EXPECT_EQ(Form1->Groups, groups);
+  EXPECT_TRUE(Form1->Memo2->Visible());
+  EXPECT_EQ(Form1->Memo2->Text(), QStringLiteral("текст произведения"));
+  EXPECT_EQ(CountList(), QStringList{"счёт"});
+}
+
+// "Сбросить" leaves the nest list on screen with the nest chosen in it, so the nest's filter
+// stays in force over the selection reopened.
+TEST_F(NestFilterTest, TheResetToTheLetterBrowseKeepsTheNestWhoseSignStays) {
+  ClickHead(nests.digits);
+  ASSERT_EQ(Count(), 3);
+  Form1->Button3->Pressed();
+  EXPECT_TRUE(Form1->ADODataSet1->Filtered());
+  EXPECT_EQ(Count(), 3);
+  EXPECT_TRUE(Form1->ListBox2->Visible());
+  EXPECT_EQ(Form1->ListBox2->ItemIndex(), nests.digits);
 }
 
 TEST_F(NestFilterTest, TypingAHeadAppliesItsNest) {

@@ -52,11 +52,12 @@ QStringList EntryFaults() {
   if (!match.hasMatch() || match.captured(1).toInt() != data.RecNo())
     faults << QStringLiteral("status bar reads '%1' on record %2").arg(status).arg(data.RecNo());
 
-  if (panel) {
+  // Before the browse panel only a letter shows the entry's mark and title.
+  if (panel || Form1->Groups[Group::EntryHeading]) {
     const QString* label = UsageMarkLabel(number);
     if (label && (shownLabel != *label || Form1->DBEdit3->Visible()))
       faults << "code " + number + " shown as '" + shownLabel + "'";
-    if (!label && (!shownLabel.isEmpty() || !Form1->DBEdit3->Visible()))
+    if (!label && (!shownLabel.isEmpty() || Form1->DBEdit3->Visible() != panel))
       faults << "number " + number + " hidden behind '" + shownLabel + "'";
 
     bool isNumber = false;
@@ -66,15 +67,15 @@ QStringList EntryFaults() {
     if (shownTitle != title.value_or(QString()))
       faults << "title '" + shownTitle + "' beside an entry of '" + title.value_or("") + "'";
   } else if (!shownTitle.isEmpty() || !shownLabel.isEmpty()) {
-    faults << "a title or a mark shows before the browse panel";
+    faults << "a title or a mark shows before a letter or the browse panel";
   }
 
   const QString context = Field("Context");
   // The expanded contexts are those around this entry: its own stands between the separators.
   if (Form1->Memo1->Visible()) {
     const QString middle = QString(20, u'\t') + "\r\n" +
-                           QString(context).replace(QRegularExpression("\r?\n"), "\r\n") +
-                           "\r\n" + QString(19, u'\t');
+                           QString(context).replace(QRegularExpression("\r?\n"), "\r\n") + "\r\n" +
+                           QString(19, u'\t');
     if (!Form1->Memo1->Text().contains(middle))
       faults << "the expanded contexts are not around the entry shown";
   }
