@@ -1,18 +1,21 @@
 // A random walk over the main window on the bundled sample data: thousands of the reader's
 // actions in random order with random valid arguments, each checked for what a reader may rely
-// on whatever came before (ScreenChecks.h), and the database never written. A failure prints the
-// seed and the actions that led to it; TAVRINE_WALK_SEED and TAVRINE_WALK_STEPS replay it, or
-// run a longer walk by hand.
+// on whatever came before (ScreenChecks.h), and the database written only with what was typed,
+// each typed text into one row. A failure prints the seed and the actions that led to it;
+// TAVRINE_WALK_SEED and TAVRINE_WALK_STEPS replay it, or run a longer walk by hand. Run at the
+// screen sizes of the test platform (tests/CMakeLists.txt).
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
 #include <QAbstractButton>
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QToolButton>
 
 #include <functional>
+#include <map>
+#include <set>
 
 #include "DictionaryFixture.h"
 #include "SampleWindows.h"
@@ -24,12 +27,89 @@
 
 namespace {
 
-QByteArray FileHash(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  QCryptographicHash hash(QCryptographicHash::Sha256);
-  hash.addData(&file);
-  return hash.result();
+// Every row of every table of the database, as text by column, by table and row id.
+struct DatabaseRows {
+  std::map<QString, QStringList> columns;
+  std::map<QString, std::map<qint64, QStringList>> rows;
+};
+
+DatabaseRows ReadDatabase(const QString& path) {
+  DatabaseRows database;
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) !=
+      SQLITE_OK) {
+    sqlite3_close(db);
+    ADD_FAILURE() << "cannot read " << path.toStdString();
+    return database;
+  }
+  QStringList names;  // the columns of the last query
+  const auto query = [&](const QString& sql, const std::function<void(sqlite3_stmt*)>& row) {
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &statement, nullptr);
+    names.clear();
+    for (int c = 0; statement && c < sqlite3_column_count(statement); ++c)
+      names << QString::fromUtf8(sqlite3_column_name(statement, c));
+    while (statement && sqlite3_step(statement) == SQLITE_ROW) row(statement);
+    sqlite3_finalize(statement);
+  };
+  const auto text = [](sqlite3_stmt* statement, int column) {
+    if (sqlite3_column_type(statement, column) == SQLITE_NULL) return QStringLiteral("<null>");
+    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)));
+  };
+  QStringList tables;
+  query("SELECT name FROM sqlite_master WHERE type = 'table'",
+        [&](sqlite3_stmt* statement) { tables << text(statement, 0); });
+  for (const QString& table : tables) {
+    auto& rows = database.rows[table];
+    query("SELECT rowid, * FROM \"" + table + "\"", [&](sqlite3_stmt* statement) {
+      QStringList values;
+      for (int c = 1; c < sqlite3_column_count(statement); ++c) values << text(statement, c);
+      rows[sqlite3_column_int64(statement, 0)] = values;
+    });
+    database.columns[table] = names.mid(1);
+  }
+  sqlite3_close(db);
+  return database;
+}
+
+// What the reader typed into the entry's fields, by column.
+using Typed = std::map<QString, std::set<QString>>;
+
+// The database after the walk against before it: a row changes only in a column the reader typed
+// into, to a text typed there, and a text that names its step lands in one row at most.
+QStringList DatabaseFaults(const DatabaseRows& before, const DatabaseRows& after,
+                           const Typed& typed) {
+  QStringList faults;
+  std::map<QString, int> landed;
+  for (const auto& [table, rows] : before.rows) {
+    const auto now = after.rows.find(table);
+    if (now == after.rows.end() || now->second.size() != rows.size()) {
+      faults << "rows of " + table + " added or removed";
+      continue;
+    }
+    const QStringList& columns = before.columns.at(table);
+    for (const auto& [id, values] : rows) {
+      const auto row = now->second.find(id);
+      if (row == now->second.end()) {
+        faults << QStringLiteral("row %1 of %2 is gone").arg(id).arg(table);
+        continue;
+      }
+      for (int c = 0; c < values.size(); ++c) {
+        if (row->second[c] == values[c]) continue;
+        const auto column = typed.find(columns[c]);
+        if (column == typed.end() || !column->second.count(row->second[c]))
+          faults << QStringLiteral("%1 of row %2 of %3 became '%4', which nobody typed there")
+                        .arg(columns[c])
+                        .arg(id)
+                        .arg(table, row->second[c]);
+        else if (row->second[c].startsWith(u'ш'))
+          ++landed[row->second[c]];
+      }
+    }
+  }
+  for (const auto& [text, count] : landed)
+    if (count > 1) faults << QStringLiteral("'%1' was written into %2 rows").arg(text).arg(count);
+  return faults;
 }
 
 int EnvNumber(const char* name, int otherwise) {
@@ -47,7 +127,7 @@ void BehindTheModal(const QString& modal) {
 
 class RandomWalk {
  public:
-  explicit RandomWalk(quint32 seed) : random_(seed) {}
+  RandomWalk(quint32 seed, SampleWindows& sample) : random_(seed), sample_(sample) {}
 
   // One action a reader can take in the window as it stands, described for the replay log.
   QString Step(TModalScript& script) {
@@ -106,10 +186,26 @@ class RandomWalk {
       });
     }
     if (Form1->Button23->Visible()) {
+      // -1: "OK" with the option as it stands (none at first); a reader cannot clear it.
       const int option = Pick(4) - 1;
       offer(2, QString("category option %1").arg(option), [option] {
-        Form1->RadioGroup2->SetItemIndex(option);
+        if (option >= 0) Form1->RadioGroup2->SetItemIndex(option);
         Form1->Button23->Pressed();
+      });
+    }
+    // The entry's fields take typing until the first navigator step; the next step saves it.
+    const std::pair<TDBEdit*, bool> fields[] = {{Form1->DBEdit1, false},
+                                                {Form1->DBEdit3, true},
+                                                {Form1->DBEdit4, false},
+                                                {Form1->DBEdit5, true}};
+    const auto& [field, numeric] = fields[Pick(4)];
+    if (field->Visible() && !field->ReadOnly() && Form1->ADODataSet1->Active() &&
+        !Form1->ADODataSet1->IsEmpty()) {
+      // A headword or a meaning names the step it was typed in, so it is found where it lands.
+      const QString text = numeric ? QString::number(Pick(60)) : "ш" + QString::number(step_);
+      offer(2, QString("type '%1' into %2").arg(text, field->DataField()), [this, field, text] {
+        TypeInto(field, text);
+        typed_[field->DataField()].insert(text);
       });
     }
     if (Form1->ListBox2->Visible()) {
@@ -162,17 +258,25 @@ class RandomWalk {
         TProgramStartLog log(TProgramStartLog::Mode::Succeed);
         Form1->N2->Action()->trigger();
       });
+      // A new run has fields that take typing again.
+      offer(1, "close and start again", [this] { sample_.Restart(false); });
     }
 
     const auto& [name, run] = actions[Pick(static_cast<int>(actions.size()))];
     run();
+    ++step_;
     return name;
   }
+
+  const Typed& TypedTexts() const { return typed_; }
 
  private:
   int Pick(int count) { return count <= 0 ? 0 : static_cast<int>(random_.bounded(count)); }
 
   QRandomGenerator random_;
+  SampleWindows& sample_;
+  int step_ = 0;
+  Typed typed_;
 };
 
 class RandomWalkTest : public ::testing::TestWithParam<quint32> {
@@ -184,14 +288,14 @@ TEST_P(RandomWalkTest, EveryStepLeavesAWindowThatHoldsTogether) {
   const quint32 seed = static_cast<quint32>(EnvNumber("TAVRINE_WALK_SEED", GetParam()));
   const int steps = EnvNumber("TAVRINE_WALK_STEPS", 1500);
   const QString database = sample.FilePath("slovar.mdb");
-  const QByteArray databaseBefore = FileHash(database);
+  const DatabaseRows databaseBefore = ReadDatabase(database);
   TModalScript& script = sample.script;
   sample.CreateWindows(false);
   script.OnMessage = [](const TMessageRecord& message) {
     BehindTheModal("\"" + message.Text + "\"");
   };
 
-  RandomWalk walk(seed);
+  RandomWalk walk(seed, sample);
   QStringList done;
   for (int step = 0; step < steps; ++step) {
     const size_t messagesBefore = script.Messages.size();
@@ -208,7 +312,9 @@ TEST_P(RandomWalkTest, EveryStepLeavesAWindowThatHoldsTogether) {
       return;
     }
   }
-  EXPECT_EQ(FileHash(database), databaseBefore) << "the walk wrote to the database";
+  EXPECT_EQ(DatabaseFaults(databaseBefore, ReadDatabase(database), walk.TypedTexts()),
+            QStringList())
+      << "seed " << seed;
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomWalkTest, ::testing::Values(1u, 2u, 3u));

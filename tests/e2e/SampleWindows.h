@@ -22,11 +22,7 @@ class SampleWindows {
     QDir::setCurrent(dir_.path());
   }
   ~SampleWindows() {
-    for (TForm** form : {reinterpret_cast<TForm**>(&Form4), reinterpret_cast<TForm**>(&Form3),
-                         reinterpret_cast<TForm**>(&Form2), reinterpret_cast<TForm**>(&Form1)}) {
-      delete *form;
-      *form = nullptr;
-    }
+    DestroyWindows();
     QDir::setCurrent(previous_);
   }
   SampleWindows(const SampleWindows&) = delete;
@@ -49,12 +45,32 @@ class SampleWindows {
         << "the start-up load did not run on activation";
   }
 
+  // The reader closes the program and starts it again on the same folder: the main window's close
+  // runs (it may keep the window open), then the windows are made anew. False when the window
+  // stayed open.
+  bool Restart(bool shown) {
+    TCloseAction action = caHide;
+    Form1->FormClose(Form1, action);
+    if (action == caNone) return false;
+    DestroyWindows();
+    CreateWindows(shown);
+    return true;
+  }
+
   QString FilePath(const QString& name) const { return dir_.filePath(name); }
 
   // Answers the modal windows and records the message boxes.
   TModalScript script;
 
  private:
+  void DestroyWindows() {
+    for (TForm** form : {reinterpret_cast<TForm**>(&Form4), reinterpret_cast<TForm**>(&Form3),
+                         reinterpret_cast<TForm**>(&Form2), reinterpret_cast<TForm**>(&Form1)}) {
+      delete *form;
+      *form = nullptr;
+    }
+  }
+
   QString previous_;
   QTemporaryDir dir_;
 };

@@ -2,16 +2,12 @@
 // font: no letter cut off, no caption wrapped into more lines than the control has room for.
 #include <gtest/gtest.h>
 
-#include <QCheckBox>
 #include <QGroupBox>
-#include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
-#include <QStyleOptionButton>
-#include <QStyleOptionFrame>
 
+#include "CaptionFit.h"
 #include "DictionaryFixture.h"
 #include "data/WorkTitles.h"
 #include "dialogs/FindDialog.h"
@@ -21,61 +17,6 @@
 #include "platform/data/controls/TDBNavigator.h"
 
 namespace {
-
-// The room a text has in a control and the text's own size; empty when the widget is not one
-// that shows a caption or a text.
-struct Fit {
-  QString text;
-  QRect room;
-  QSize needed;
-};
-
-QSize TextSize(const QString& text, const QFontMetrics& metrics) {
-  const QStringList lines = text.split(u'\n');
-  int width = 0;
-  for (const QString& line : lines) width = std::max(width, metrics.horizontalAdvance(line));
-  return {width, static_cast<int>(lines.size()) * metrics.height()};
-}
-
-std::optional<Fit> FitOf(QWidget* widget) {
-  const QFontMetrics metrics(widget->font());
-  if (auto* button = qobject_cast<QPushButton*>(widget)) {
-    QStyleOptionButton option;
-    option.initFrom(button);
-    option.rect = button->rect();
-    option.text = button->text();
-    const QRect room =
-        button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-    return Fit{button->text(), room, TextSize(button->text(), metrics)};
-  }
-  if (auto* radio = qobject_cast<QRadioButton*>(widget)) {
-    QStyleOptionButton option;
-    option.initFrom(radio);
-    option.rect = radio->rect();
-    option.text = radio->text();
-    const QRect room =
-        radio->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, radio);
-    return Fit{radio->text(), room, TextSize(radio->text(), metrics)};
-  }
-  if (auto* label = qobject_cast<QLabel*>(widget)) {
-    if (label->wordWrap()) return std::nullopt;
-    return Fit{label->text(), label->contentsRect(), TextSize(label->text(), metrics)};
-  }
-  if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-    QStyleOptionFrame option;
-    option.initFrom(edit);
-    option.rect = edit->rect();
-    option.lineWidth = edit->hasFrame()
-                           ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit)
-                           : 0;
-    const QMargins margins = edit->textMargins();
-    // The line edit keeps two pixels free on either side of its text.
-    QRect room = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
-    room = room.marginsRemoved(margins).adjusted(2, 0, -2, 0);
-    return Fit{edit->text(), room, TextSize(edit->text(), metrics)};
-  }
-  return std::nullopt;
-}
 
 // The controls whose text does not fit, as "class at left,top "text": needed vs room"; only
 // `only` when given.

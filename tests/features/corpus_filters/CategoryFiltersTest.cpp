@@ -206,7 +206,9 @@ TEST_F(CategoryFiltersTest, WithoutASelectionTheReaderIsToldToChooseALetter) {
     const GroupState groups = Form1->Groups;
     ApplyOption(option);
     EXPECT_EQ(MessageTexts(), std::vector<QString>{answer}) << option;
-    if (option != 2) EXPECT_EQ(Form1->Groups, groups) << option;
+    if (option != 2) {
+      EXPECT_EQ(Form1->Groups, groups) << option;
+    }
     EXPECT_FALSE(Form1->ADODataSet1->Filtered()) << option;
     EXPECT_EQ(EntryFaults(), QStringList()) << option;
   }

@@ -3,12 +3,16 @@
 #include <QRegularExpression>
 
 #include <map>
+#include <set>
 
+#include "CaptionFit.h"
 #include "DictionaryFixture.h"
+#include "data/WordNests.h"
 #include "data/WorkTitles.h"
 #include "display/UsageMarks.h"
 #include "main_window/MainWindow.h"
 #include "platform/vcl/ModalSeam.h"
+#include "tables/CorpusQueries.h"
 
 namespace {
 
@@ -54,7 +58,10 @@ QStringList EntryFaults() {
 
   // Before the browse panel only a letter shows the entry's mark and title.
   if (panel || Form1->Groups[Group::EntryHeading]) {
-    const QString* label = UsageMarkLabel(number);
+    // A number being typed stands in its field as typed, until the edit is saved.
+    const bool typedNumber = data.State() == dsEdit && Form1->DBEdit3->Visible() &&
+                             shownLabel.isEmpty() && Form1->DBEdit3->Text() == number;
+    const QString* label = typedNumber ? nullptr : UsageMarkLabel(number);
     if (label && (shownLabel != *label || Form1->DBEdit3->Visible()))
       faults << "code " + number + " shown as '" + shownLabel + "'";
     if (!label && (!shownLabel.isEmpty() || Form1->DBEdit3->Visible() != panel))
@@ -109,6 +116,72 @@ QStringList CaptionFaults() {
   return faults;
 }
 
+QStringList FilterFaults() {
+  TADODataSet& data = *Form1->ADODataSet1;
+  if (!data.Active() || !data.Filtered()) return {};
+  const QString filter = data.Filter();
+  const int option = Form1->RadioGroup2->Visible() ? Form1->RadioGroup2->ItemIndex() : -1;
+  const bool meaningNumber =
+      Form1->Edit7->Visible() && filter == QStringLiteral("Number = ") + Form1->Edit7->Text();
+  const bool category = (option == 0 && filter == QLatin1String(kPhraseologyFilter)) ||
+                        (option == 1 && filter == QLatin1String(kProperNameFilter));
+  const bool nest = Form1->ListBox2->Visible() &&
+                    ShippedWordNests().FilterAt(Form1->ListBox2->ItemIndex()) == filter;
+  if (meaningNumber || category || nest) return {};
+  return {"the filter '" + filter + "' is in force with no sign of it on screen"};
+}
+
+namespace {
+
+QRect Bounds(TControl* control) {
+  return QRect(control->Left(), control->Top(), control->Width(), control->Height());
+}
+
+}  // namespace
+
+QStringList LayoutFaults() {
+  QStringList faults;
+  // The captions the design breaks into lines, in buttons with room for them.
+  const std::set<TControl*> multiLine = {Form1->Button5, Form1->Button21, Form1->Button26,
+                                         Form1->Button17, Form1->Button18};
+  // Where the design lays one control over or against another: the rendered context over the
+  // expanded contexts, and the save buttons over their lower part, "Поиск по корпусу" over the
+  // top edge of the categories, the two orders of the categories side by side.
+  const std::set<std::pair<TControl*, TControl*>> designed = {
+      {Form1->RichEdit1, Form1->Memo1},      {Form1->Button5, Form1->Memo1},
+      {Form1->Button21, Form1->Memo1},       {Form1->Button26, Form1->Memo1},
+      {Form1->Button25, Form1->RadioGroup2}, {Form1->Button6, Form1->Button27},
+  };
+  std::vector<TControl*> visible;
+  for (int i = 0; i < Form1->ComponentCount(); ++i) {
+    auto* control = dynamic_cast<TControl*>(Form1->Components(i));
+    if (control && control->Visible() && control != Form1->StatusBar1) visible.push_back(control);
+  }
+  const auto name = [](TControl* control) {
+    QString text;
+    if (auto* button = dynamic_cast<TButton*>(control)) text = button->Caption();
+    if (auto* button = dynamic_cast<TSpeedButton*>(control)) text = button->Caption();
+    return QStringLiteral("\"%1\" at (%2, %3)").arg(text).arg(control->Left()).arg(control->Top());
+  };
+  for (TControl* button : visible) {
+    if (!dynamic_cast<TButton*>(button) && !dynamic_cast<TSpeedButton*>(button)) continue;
+    if (const auto fit = FitOf(button->Widget())) {
+      if (fit->text.contains(u'\n') && !multiLine.count(button))
+        faults << name(button) + " wraps its caption";
+      if (fit->needed.width() > fit->room.width() || fit->needed.height() > fit->room.height())
+        faults << name(button) + " cuts its caption off";
+    }
+    // Touching counts: a button needs a pixel of its own around it.
+    const QRect around = Bounds(button).adjusted(-1, -1, 1, 1);
+    for (TControl* other : visible) {
+      if (other == button || !around.intersects(Bounds(other))) continue;
+      if (designed.count({button, other}) || designed.count({other, button})) continue;
+      faults << name(button) + " runs into " + name(other);
+    }
+  }
+  return faults;
+}
+
 QStringList MessageFaults(const std::vector<TMessageRecord>& messages) {
   QStringList faults;
   static const QRegularExpression cyrillic(QStringLiteral("[А-Яа-яЁё]"));
@@ -124,5 +197,6 @@ QStringList MessageFaults(const std::vector<TMessageRecord>& messages) {
 }
 
 QStringList ScreenFaults(const std::vector<TMessageRecord>& messages) {
-  return EntryFaults() + CaptionFaults() + MessageFaults(messages);
+  return EntryFaults() + CaptionFaults() + FilterFaults() + LayoutFaults() +
+         MessageFaults(messages);
 }

@@ -1,7 +1,9 @@
 // What a reader may rely on whatever the window did last, checked on the main window as it
 // stands: the fields, the usage mark, the work title, the status bar and the context view show
 // one and the same entry, the current one, or are all empty; no stored marker is shown raw; no
-// two visible buttons share a caption. Each check returns what is wrong, empty when nothing is.
+// two visible buttons share a caption; no filter is in force without its sign on screen; no
+// caption wraps or runs into another control. Each check returns what is wrong, empty when nothing
+// is.
 #pragma once
 
 #include <QString>
@@ -18,6 +20,15 @@ QStringList EntryFaults();
 // Visible buttons whose captions read alike (the "OK" of each option group aside: it confirms
 // the group above it).
 QStringList CaptionFaults();
+
+// A filter in force that the screen does not show: the meaning-number prompt with its number, the
+// category option checked or the nest chosen in the list.
+QStringList FilterFaults();
+
+// Visible buttons of the main window whose caption is wrapped (but for the five whose design
+// gives them room for more lines), cut off, or whose button runs into another visible control
+// (but for the designed overlaps).
+QStringList LayoutFaults();
 
 // Message boxes that are empty or speak the platform's English.
 QStringList MessageFaults(const std::vector<TMessageRecord>& messages);
