@@ -98,19 +98,28 @@ void TForm1::ApplyGroups() {
   letterOnView_ = ListBox1->ItemIndex();
 }
 
+bool TForm1::SavePendingEdit(const QString& question) {
+  if (ADODataSet1->State() != dsEdit) return true;
+  try {
+    ADODataSet1->Post();
+    return true;
+  } catch (const Exception& e) {
+    // An edit that cannot be saved must not hold the reader on its entry for good, nor be lost
+    // unasked: the reader hears why once and chooses.
+    if (QuestionBox(question.arg(ExceptionBoxText(e.Message()))) != mrYes) return false;
+    ADODataSet1->Cancel();
+    return true;
+  }
+}
+
 bool TForm1::LeaveEntry(const StateRow& row) {
-  if (ADODataSet1->State() == dsEdit) {
-    try {
-      ADODataSet1->Post();
-    } catch (const Exception& e) {
-      // The reader's new choice is not followed: the genre and letter go back to the entry on
-      // view, beside the edit that is still to be saved.
-      for (const auto& [button, genre] : GenreButtons())
-        if (genre == genreOnView_) button->SetChecked(true);
-      ListBox1->SetItemIndex(letterOnView_);
-      Application->ShowException(e);
-      return false;
-    }
+  if (!SavePendingEdit(kGoOnWithoutEditQuestion)) {
+    // The reader's new choice is not followed: the genre and letter go back to the entry on
+    // view, beside the edit that is still to be saved.
+    for (const auto& [button, genre] : GenreButtons())
+      if (genre == genreOnView_) button->SetChecked(true);
+    ListBox1->SetItemIndex(letterOnView_);
+    return false;
   }
   EnterState(row);
   return true;

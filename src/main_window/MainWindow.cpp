@@ -81,19 +81,13 @@ void TForm1::FormActivate(TObject* Sender) {
 }
 
 // Saves a pending edit of the current record, then closes the selection. An edit that cannot be
-// saved (a read-only or locked database, a value its column refuses) is reported, and the reader
-// may then close without it; otherwise the window stays open in the edit.
+// saved (a read-only or replaced database, a deleted record, a value its column refuses) is
+// reported with the question whether to close without it; otherwise the window stays open in the
+// edit.
 void TForm1::FormClose(TObject* Sender, TCloseAction& Action) {
-  if (ADODataSet1->State() == dsEdit) {
-    try {
-      ADODataSet1->UpdateBatch();
-    } catch (const Exception& e) {
-      Application->ShowException(e);
-      if (QuestionBox(kCloseWithoutSavingQuestion) != mrYes) {
-        Action = caNone;
-        return;
-      }
-    }
+  if (!SavePendingEdit(kCloseWithoutEditQuestion)) {
+    Action = caNone;
+    return;
   }
   ADODataSet1->Close();
 }

@@ -132,6 +132,7 @@ class TForm1 : public TForm {
   // Record navigation and status.
   void ADODataSet1AfterScroll(TDataSet* DataSet);
   void ADODataSet1AfterOpen(TDataSet* DataSet);
+  bool DBNavigator1BeforeAction(TObject* Sender, TNavigateBtn Button);
   void DBNavigator1Click(TObject* Sender, TNavigateBtn Button);
   void FormClick(TObject* Sender);
 
@@ -207,13 +208,18 @@ class TForm1 : public TForm {
   // Every control's visibility from the groups and the entry on view, in one place.
   void ApplyGroups();
 
+  // Saves a pending edit of the current record. When the database refuses it, one question box
+  // (`question`, %1 the reason) asks whether to go on without it: "Да" drops the edit, nothing is
+  // written and the caller goes on (true); "Нет" keeps the edit in its field and the caller must
+  // stop (false). True at once without an edit.
+  bool SavePendingEdit(const QString& question);
   // The two steps every handler that brings another entry goes through. LeaveEntry saves a
-  // pending edit as a navigator step would and then applies the handler's row (which takes the
-  // expanded view and the work text away); when the database refuses the edit the reader is
-  // told why, the edit stays, the reader's last choice of genre or letter is put back and the
-  // handler must stop (false). ShowEntry shows the current record whole (the number or the
-  // usage-mark label, the work title for fiction, the rendered context) or the empty display
-  // with " Новая запись" when there is none.
+  // pending edit (SavePendingEdit) and then applies the handler's row (which takes the expanded
+  // view and the work text away); when the edit stays because the reader would not give it up,
+  // the reader's last choice of genre or letter is put back and the handler must stop (false).
+  // ShowEntry shows the current record whole (the number or the usage-mark label, the work title
+  // for fiction, the rendered context) or the empty display with " Новая запись" when there is
+  // none.
   bool LeaveEntry(const StateRow& row);
   void ShowEntry(bool QuoteInBlack = false);
   // Closes the selection, sets `query` (none: the query held) and opens it. An open that fails

@@ -281,6 +281,9 @@ void TForm1::BindEvents() {
   OnClick = bind(&TForm1::FormClick);
   ADODataSet1->AfterScroll = [this](TDataSet* dataSet) { ADODataSet1AfterScroll(dataSet); };
   ADODataSet1->AfterOpen = [this](TDataSet* dataSet) { ADODataSet1AfterOpen(dataSet); };
+  DBNavigator1->BeforeAction = [this](TObject* sender, TNavigateBtn button) {
+    return DBNavigator1BeforeAction(sender, button);
+  };
   DBNavigator1->OnClick = [this](TObject* sender, TNavigateBtn button) {
     DBNavigator1Click(sender, button);
   };

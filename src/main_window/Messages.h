@@ -19,9 +19,15 @@ inline const QString kCorpusLoadTakesMinutesText =
 inline const QString kAddressOrderTakesMinutesText =
     QStringLiteral("Сортировка по адресам может занять несколько минут");
 
-// Closing with an edit the database refused.
-inline const QString kCloseWithoutSavingQuestion = QStringLiteral(
-    "Изменения текущей записи не сохранены. Закрыть программу без сохранения изменений?");
+// An edit the database refused, asked about before the step that would take its entry off the
+// screen; %1 is the reason, as the data layer gives it.
+inline const QString kGoOnWithoutEditQuestion = QStringLiteral(
+    "%1\n\nПродолжить без этого изменения?\n«Да» — изменение будет отброшено, в базе данных "
+    "ничего не изменится.\n«Нет» — остаться на этой записи, изменение останется в поле.");
+inline const QString kCloseWithoutEditQuestion = QStringLiteral(
+    "%1\n\nЗакрыть программу без этого изменения?\n«Да» — изменение будет отброшено, в базе "
+    "данных ничего не изменится.\n«Нет» — программа останется открытой, изменение останется в "
+    "поле.");
 
 // Files and programs; %1 is the file's path.
 inline const QString kGuideViewerNotStartedText =

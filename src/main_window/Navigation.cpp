@@ -1,6 +1,7 @@
 // The status bar that follows the current record, the navigator step and the click on the free
 // area of the window that reveals the browse controls.
 #include "main_window/MainWindow.h"
+#include "main_window/Messages.h"
 
 void TForm1::ADODataSet1AfterScroll(TDataSet* DataSet) {
   if (ADODataSet1->RecNo() == -1) {
@@ -16,6 +17,14 @@ void TForm1::ADODataSet1AfterScroll(TDataSet* DataSet) {
 // to the status bar by ShowEntry, which follows every open.
 void TForm1::ADODataSet1AfterOpen(TDataSet* DataSet) {
   for (TControl* control : DataControls()) control->SetEnabled(true);
+}
+
+// Runs before a navigator button moves the data set. The move would post a pending edit and, when
+// the database refuses it, stay where it is with the error; the edit is saved here first instead,
+// so that a refusal asks the reader as before any other step: the move goes on without the edit,
+// or does not happen.
+bool TForm1::DBNavigator1BeforeAction(TObject* Sender, TNavigateBtn Button) {
+  return SavePendingEdit(kGoOnWithoutEditQuestion);
 }
 
 // Runs after the navigator has moved the data set (and saved a pending edit on the way): shows

@@ -1,10 +1,16 @@
-// A typed edit is never dropped without a word: before a handler replaces or refilters the
-// selection, the edit is saved as a navigator step saves it; when the database refuses it the
-// reader is told why, the edit stays in its field and the handler does not go on.
+// A typed edit is never dropped without a word, and never holds the reader on its entry: before a
+// step replaces, refilters or leaves the selection, the edit is saved; when the database refuses
+// it the reader is told why in one question box and chooses to go on without the edit ("Да") or
+// to stay with it in its field ("Нет").
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QFile>
+#include <QRegularExpression>
 
+#include <sqlite3.h>
+
+#include <cstdio>
 #include <functional>
 
 #include "DictionaryFixture.h"
@@ -62,20 +68,51 @@ const std::vector<Handler>& Handlers() {
   return handlers;
 }
 
-class PendingEditTest : public ::testing::TestWithParam<std::tuple<size_t, bool>> {
- protected:
-  void SetUp() override {
+// The letter Б of fiction on screen at its first entry БОК (1 of 2), with entries under the letter
+// В and in the letters genre to step to.
+class EditedLetter {
+ public:
+  EditedLetter() {
     fixture.AddTable("bl", {{"АЗ", 2, "*аз", 1}});
     fixture.AddTable("pisbaz", {{"ПИСЬМО", 5, "*письмо", 1}});
     for (int letter = 0; letter < kLetterCount; ++letter)
       fixture.AddTable(*LetterTable(Genre::Fiction, letter), {});
     fixture.Exec("INSERT INTO blb VALUES ('БОР', 40, '*бор', 1, 'лес', 1, 1)");
     fixture.Exec("INSERT INTO blb VALUES ('БОК', 41, '*бок', 50, 'сторона', 1, 1)");
+    fixture.Exec("INSERT INTO blv VALUES ('ВОЗ', 60, '*воз', 1, 'телега', 1, 1)");
     fixture.AddTable("belzarv", {});
     fixture.CreateWindows();
     fixture.Activate();
     fixture.ClickFreeArea();
     fixture.ClickLetter(1);
+  }
+
+  // Every row of the letter table as the file on disk holds it now, read on a connection of its
+  // own (the window's may still hold a file that was replaced).
+  QStringList RowsOnDisk() const {
+    QStringList rows;
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(QFile::encodeName(fixture.Dir() + "/slovar.mdb").constData(), &db,
+                    SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(db, "SELECT * FROM blb ORDER BY rowid", -1, &s, nullptr);
+    while (sqlite3_step(s) == SQLITE_ROW) {
+      QStringList cells;
+      for (int c = 0; c < sqlite3_column_count(s); ++c)
+        cells << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, c)));
+      rows << cells.join('|');
+    }
+    sqlite3_finalize(s);
+    sqlite3_close(db);
+    return rows;
+  }
+
+  DictionaryFixture fixture;
+};
+
+class PendingEditTest : public ::testing::TestWithParam<std::tuple<size_t, bool>> {
+ protected:
+  void SetUp() override {
     // Every control a handler above needs is on screen, as some state of the window has it.
     Form1->EnterState(StateRow("every group", {{Group::Reset, Change::Show},
                                                {Group::MeaningNumberPrompt, Change::Show},
@@ -91,7 +128,8 @@ class PendingEditTest : public ::testing::TestWithParam<std::tuple<size_t, bool>
     return check.FieldByName("Meaning")->AsString();
   }
 
-  DictionaryFixture fixture;
+  EditedLetter letter;
+  DictionaryFixture& fixture = letter.fixture;
 };
 
 TEST_P(PendingEditTest, IsSavedOrStopsTheHandler) {
@@ -114,8 +152,9 @@ TEST_P(PendingEditTest, IsSavedOrStopsTheHandler) {
     EXPECT_NE(Form1->ADODataSet1->State(), dsEdit) << handler.name;
     return;
   }
+  // Asked once, and answered "Нет" (the script's answer to every question it is not told of).
   ASSERT_FALSE(fixture.script.Messages.empty()) << handler.name;
-  EXPECT_EQ(fixture.script.Messages[0].Kind, TMessageKind::Error) << handler.name;
+  EXPECT_EQ(fixture.script.Messages[0].Kind, TMessageKind::Question) << handler.name;
   EXPECT_TRUE(fixture.script.Messages[0].Text.contains("запись защищена")) << handler.name;
   EXPECT_EQ(fixture.script.Messages.size(), 1u) << handler.name;
   // The edit waits in its field, the selection and the reader's choices as they were.
@@ -138,6 +177,147 @@ INSTANTIATE_TEST_SUITE_P(Handlers, PendingEditTest,
                            for (char& c : name)
                              if (c == ' ') c = '_';
                            return name + (std::get<1>(info.param) ? "_Refused" : "_Saved");
+                         });
+
+// A save that can never go through, before each kind of step, answered either way.
+enum class Refusal { Deleted, Trigger, ReplacedFile, NotANumber, ChangedMeanwhile };
+enum class Step { Navigator, Letter, Genre, Close };
+
+struct RefusalCase {
+  Refusal refusal;
+  const char* name;
+  const char* reason;  // what the question says of it
+};
+
+const RefusalCase kRefusals[] = {
+    {Refusal::Deleted, "Deleted", "после того как она была прочитана, её удалили из базы данных"},
+    {Refusal::Trigger, "Trigger", "отклонила изменение: «правка запрещена»"},
+    {Refusal::ReplacedFile, "ReplacedFile", "заменили или переместили после запуска программы"},
+    {Refusal::NotANumber, "NotANumber", "«12а» — не целое число"},
+    {Refusal::ChangedMeanwhile, "ChangedMeanwhile",
+     "после того как она была прочитана, её изменили в базе данных"},
+};
+
+struct StepCase {
+  Step step;
+  const char* name;
+  // Where the window is after "Да": the headword shown, the letter chosen, the genre checked.
+  const char* word;
+  int letter;
+  TRadioButton* TForm1::*genre;
+};
+
+const StepCase kSteps[] = {
+    {Step::Navigator, "Navigator", "БОР", 1, &TForm1::RadioButton1},
+    {Step::Letter, "Letter", "ВОЗ", 2, &TForm1::RadioButton1},
+    {Step::Genre, "Genre", "ПИСЬМО", -1, &TForm1::RadioButton2},
+    {Step::Close, "Close", "", 1, &TForm1::RadioButton1},
+};
+
+void PrintTo(const RefusalCase& c, std::ostream* os) {
+  *os << c.name;
+}
+void PrintTo(const StepCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class RefusedSaveTest : public ::testing::TestWithParam<std::tuple<RefusalCase, StepCase, bool>> {};
+
+TEST_P(RefusedSaveTest, AsksOnceAndGoesOnWithoutTheEditOnlyOnYes) {
+  const auto& [refusal, step, yes] = GetParam();
+  EditedLetter letter;
+  DictionaryFixture& f = letter.fixture;
+  switch (refusal.refusal) {
+    case Refusal::Deleted:
+      f.Exec("DELETE FROM blb WHERE Word = 'БОК'");
+      break;
+    case Refusal::Trigger:
+      f.Exec(
+          "CREATE TRIGGER refuse BEFORE UPDATE ON blb "
+          "BEGIN SELECT RAISE(ABORT, 'правка запрещена'); END");
+      break;
+    case Refusal::ReplacedFile: {
+      // Another program puts a new copy in the database's place while this one runs.
+      const QString file = f.Dir() + "/slovar.mdb";
+      ASSERT_TRUE(QFile::copy(file, file + ".new"));
+      ASSERT_EQ(std::rename(QFile::encodeName(file + ".new").constData(),
+                            QFile::encodeName(file).constData()),
+                0);
+      break;
+    }
+    case Refusal::NotANumber:
+      break;
+    case Refusal::ChangedMeanwhile:
+      f.Exec("UPDATE blb SET Meaning = 'другое' WHERE Word = 'БОК'");
+      break;
+  }
+  TDBEdit* field = refusal.refusal == Refusal::NotANumber ? Form1->DBEdit5 : Form1->DBEdit4;
+  const QString typed = refusal.refusal == Refusal::NotANumber ? "12а" : "бок лодки";
+  TypeInto(field, typed);
+  ASSERT_EQ(Form1->ADODataSet1->State(), dsEdit);
+  const QStringList onDisk = letter.RowsOnDisk();
+  f.script.OnQuestion = [yes](const QString&) { return yes ? mrYes : mrNo; };
+
+  TCloseAction action = caHide;
+  switch (step.step) {
+    case Step::Navigator:
+      f.PressNavigator(nbNext);
+      break;
+    case Step::Letter:
+      f.ClickLetter(2);
+      break;
+    case Step::Genre:
+      f.ClickGenre(2);
+      break;
+    case Step::Close:
+      Form1->OnClose(Form1, action);
+      break;
+  }
+
+  // Told once, in Russian, and asked.
+  ASSERT_EQ(f.script.Messages.size(), 1u);
+  const QString question = f.script.Messages[0].Text;
+  EXPECT_EQ(f.script.Messages[0].Kind, TMessageKind::Question);
+  EXPECT_TRUE(question.startsWith("Запись не сохранена: ")) << question.toStdString();
+  EXPECT_TRUE(question.contains(QString::fromUtf8(refusal.reason))) << question.toStdString();
+  EXPECT_TRUE(question.contains(step.step == Step::Close ? "Закрыть программу без этого изменения?"
+                                                         : "Продолжить без этого изменения?"));
+  EXPECT_FALSE(
+      QString(question).remove(f.Dir() + "/slovar.mdb").contains(QRegularExpression("[A-Za-z]")))
+      << question.toStdString();
+  EXPECT_EQ(letter.RowsOnDisk(), onDisk) << "nothing is written";
+
+  if (yes) {
+    EXPECT_NE(Form1->ADODataSet1->State(), dsEdit);
+    EXPECT_EQ(Form1->DBEdit1->Text(), QString::fromUtf8(step.word));
+    EXPECT_EQ(Form1->ListBox1->ItemIndex(), step.letter);
+    EXPECT_TRUE((Form1->*step.genre)->Checked());
+    EXPECT_EQ(action, caHide);
+    if (step.step == Step::Navigator) {
+      EXPECT_EQ(Form1->ADODataSet1->RecNo(), 2);
+    }
+    if (step.step != Step::Close) {
+      EXPECT_NE(field->Text(), typed);
+    }
+    return;
+  }
+  // "Нет": the edit in its field, the entry and the reader's choices as they were.
+  EXPECT_EQ(Form1->ADODataSet1->State(), dsEdit);
+  EXPECT_EQ(field->Text(), typed);
+  EXPECT_EQ(Form1->DBEdit1->Text(), "БОК");
+  EXPECT_EQ(Form1->ADODataSet1->RecNo(), 1);
+  EXPECT_EQ(Form1->ListBox1->ItemIndex(), 1);
+  EXPECT_TRUE(Form1->RadioButton1->Checked());
+  EXPECT_EQ(action, step.step == Step::Close ? caNone : caHide);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RefusedSaveTest,
+                         ::testing::Combine(::testing::ValuesIn(kRefusals),
+                                            ::testing::ValuesIn(kSteps), ::testing::Bool()),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).name) + "_" +
+                                  std::get<1>(info.param).name +
+                                  (std::get<2>(info.param) ? "_Yes" : "_No");
                          });
 
 }  // namespace

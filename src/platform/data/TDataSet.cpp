@@ -244,7 +244,8 @@ void TDataSet::Edit() {
 
 // A typed text becomes a value of its column's type, as a field of that type takes it: an integer
 // column takes a 32-bit whole number, and an empty text clears a number. A text that does not
-// convert, or an empty value in a column that requires one, is refused and nothing is written.
+// convert, or an empty value in a column that requires one, is refused and nothing is written;
+// the refusal tells the reader which text the field cannot take.
 QVariant TDataSet::StoredValue(int column, const QVariant& value) const {
   const ColumnInfo info = static_cast<size_t>(column) < rows_.columnInfo.size()
                               ? rows_.columnInfo[column]
@@ -256,17 +257,27 @@ QVariant TDataSet::StoredValue(int column, const QVariant& value) const {
     if (number && text.isEmpty()) {
       stored = QVariant();
     } else if (info.type == ColumnType::Integer) {
-      stored = static_cast<qint64>(StrToInt(text));
+      try {
+        stored = static_cast<qint64>(StrToInt(text));
+      } catch (const EConvertError&) {
+        throw EConvertError(
+            QStringLiteral("Запись не сохранена: «%1» — не целое число от -2147483648 до "
+                           "2147483647, а в этом поле могут быть только такие числа.")
+                .arg(text));
+      }
     } else if (info.type == ColumnType::Real) {
       bool ok = false;
       const double real = QString(text).replace(u',', u'.').trimmed().toDouble(&ok);
       if (!ok || !std::isfinite(real))
-        throw EConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(text));
+        throw EConvertError(QStringLiteral("Запись не сохранена: «%1» — не число, а в этом поле "
+                                           "могут быть только числа.")
+                                .arg(text));
       stored = real;
     }
   }
   if (info.required && (stored.isNull() || stored.toString().isEmpty()))
-    throw EDatabaseError(QStringLiteral("Field '%1' must have a value").arg(rows_.columns[column]));
+    throw EDatabaseError(
+        QStringLiteral("Запись не сохранена: поле, которое вы очистили, должно быть заполнено."));
   return stored;
 }
 

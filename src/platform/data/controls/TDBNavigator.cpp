@@ -49,6 +49,7 @@ bool TDBNavigator::ButtonEnabled(TNavigateBtn button) const {
 }
 
 void TDBNavigator::BtnClick(TNavigateBtn button) {
+  if (BeforeAction && !BeforeAction(this, button)) return;
   TDataSet* dataSet = source_ ? source_->DataSet() : nullptr;
   if (dataSet) {
     switch (button) {

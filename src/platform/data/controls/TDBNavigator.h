@@ -1,7 +1,7 @@
-// The record navigator: First, Prior, Next and Last buttons. A press moves the data set, then
-// raises OnClick with the button. First and Prior are enabled only while the navigator is
-// enabled and the data set is open and not at its beginning; Next and Last only while it is
-// enabled, open and not at its end.
+// The record navigator: First, Prior, Next and Last buttons. A press asks BeforeAction, moves the
+// data set, then raises OnClick with the button. First and Prior are enabled only while the
+// navigator is enabled and the data set is open and not at its beginning; Next and Last only while
+// it is enabled, open and not at its end.
 #pragma once
 
 #include <QStringList>
@@ -16,6 +16,8 @@ class QToolButton;
 enum TNavigateBtn { nbFirst, nbPrior, nbNext, nbLast };
 
 using TNavClickEvent = std::function<void(TObject* Sender, TNavigateBtn Button)>;
+// Returns whether the button's move may go on.
+using TNavBeforeActionEvent = std::function<bool(TObject* Sender, TNavigateBtn Button)>;
 
 class TDBNavigator : public TCustomControl, private TDataLink {
  public:
@@ -28,9 +30,13 @@ class TDBNavigator : public TCustomControl, private TDataLink {
   void SetHints(const QStringList& hints);
 
   bool ButtonEnabled(TNavigateBtn button) const;
-  // Performs the button's move, then raises OnClick; an error of the move goes to the caller.
+  // Asks BeforeAction, performs the button's move, then raises OnClick; an error of the move
+  // goes to the caller.
   void BtnClick(TNavigateBtn button);
 
+  // Before a button's move, while the data set still stands where it was (with a pending edit,
+  // which the move would post): false ends the press there, with no move and no OnClick.
+  TNavBeforeActionEvent BeforeAction;
   // After a button's move (this hides TControl's OnClick, which has no button).
   TNavClickEvent OnClick;
 

@@ -28,7 +28,8 @@ class DataStore {
 
   // Writes `values` into the named columns of one row, found by the key a select of its table
   // fetched with it, and returns the row as stored afterwards. Refused when the row is no longer
-  // as `asRead` (ERecordChanged) or when another number of rows than one would change.
+  // as `asRead` (ERecordChanged) or no longer there, when another number of rows than one would
+  // change, or when the database refuses the write (SaveRow).
   Row UpdateRow(const QString& table, qint64 rowId, const Row& asRead, const QStringList& columns,
                 const QVariantList& values);
 

@@ -2,12 +2,15 @@
 
 #include <sqlite3.h>
 
+#include <optional>
+
 #include "platform/data/store/DatabaseError.h"
 #include "platform/data/store/SqliteStatement.h"
 
 namespace {
 
-// A save refused for what it would do, told as it is rather than as a failure of the database.
+// A save refused for what it would do, or for what the database answered, told to the reader
+// as it is.
 class SaveRefused : public EDatabaseError {
  public:
   using EDatabaseError::EDatabaseError;
@@ -17,11 +20,66 @@ QString QuotedName(const QString& name) {
   return u'"' + QString(name).replace(u'"', QStringLiteral("\"\"")) + u'"';
 }
 
+// Why SQLite refused a save, from its result code as the connection holds it right after the
+// failure; `file` names the database. SQLite's own texts are English, so only a trigger's text,
+// which the database's author wrote, is passed on.
+SaveRefused Refusal(sqlite3* db, const QString& file) {
+  const int code = sqlite3_extended_errcode(db);
+  QString why;
+  switch (code) {
+    case SQLITE_READONLY_DBMOVED:
+      why = QStringLiteral(
+                "файл базы данных %1 заменили или переместили после запуска программы, "
+                "и записывать в него нельзя")
+                .arg(file);
+      break;
+    case SQLITE_CONSTRAINT_TRIGGER:
+      why = QStringLiteral("база данных %1 отклонила изменение: «%2»")
+                .arg(file, QString::fromUtf8(sqlite3_errmsg(db)));
+      break;
+    case SQLITE_CONSTRAINT_NOTNULL:
+      why = QStringLiteral("в базе данных %1 поле, которое вы очистили, должно быть заполнено")
+                .arg(file);
+      break;
+    default:
+      switch (code & 0xFF) {
+        case SQLITE_READONLY:
+          why = QStringLiteral("файл базы данных %1 доступен только для чтения").arg(file);
+          break;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+          why = QStringLiteral("база данных %1 занята другой программой").arg(file);
+          break;
+        case SQLITE_FULL:
+          why = QStringLiteral("на диске не хватает места для базы данных %1").arg(file);
+          break;
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB:
+          why = QStringLiteral("файл базы данных %1 повреждён").arg(file);
+          break;
+        case SQLITE_CONSTRAINT:
+          why = QStringLiteral("изменение нарушает правило таблицы в базе данных %1").arg(file);
+          break;
+        case SQLITE_OK:
+          why = QStringLiteral("база данных %1 не приняла изменение").arg(file);
+          break;
+        default:
+          why = QStringLiteral("база данных %1 не приняла изменение (код ошибки %2)")
+                    .arg(file)
+                    .arg(code);
+          break;
+      }
+  }
+  return SaveRefused(QStringLiteral("Запись не сохранена: ") + why + u'.');
+}
+
 // A write transaction, taken before the row is read so that nobody changes it between the
 // comparison and the write; rolled back unless committed.
 class WriteTransaction {
  public:
-  explicit WriteTransaction(sqlite3* db) : db_(db) { Exec("BEGIN IMMEDIATE"); }
+  WriteTransaction(sqlite3* db, const QString& file) : db_(db), file_(file) {
+    Exec("BEGIN IMMEDIATE");
+  }
   ~WriteTransaction() {
     if (open_) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
   }
@@ -35,12 +93,12 @@ class WriteTransaction {
 
  private:
   void Exec(const char* sql) {
-    if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
-      throw EDatabaseError(QString::fromUtf8(sqlite3_errmsg(db_)));
+    if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK) throw Refusal(db_, file_);
     open_ = true;
   }
 
   sqlite3* db_;
+  QString file_;
   bool open_ = false;
 };
 
@@ -85,7 +143,12 @@ std::optional<QString> RowKeyName(sqlite3* db, const QString& table) {
 
 Row SaveRow(sqlite3* db, const QString& file, const QString& table, qint64 key, const Row& asRead,
             const QStringList& columns, const QVariantList& values) {
-  const std::optional<QString> keyName = RowKeyName(db, table);
+  std::optional<QString> keyName;
+  try {
+    keyName = RowKeyName(db, table);
+  } catch (const EDatabaseError&) {
+    throw Refusal(db, file);
+  }
   if (!keyName)
     throw EDatabaseError(
         QStringLiteral("Запись не сохранена: в таблице «%1» базы данных %2 нет ключа, по которому "
@@ -95,11 +158,22 @@ Row SaveRow(sqlite3* db, const QString& file, const QString& table, qint64 key, 
   QStringList assignments;
   for (const QString& column : columns)
     assignments.append(QuotedName(column) + QStringLiteral(" = ?"));
+
+  WriteTransaction transaction(db, file);
+  // The statements outlive the failure's handler below: finishing one sets the connection's
+  // result code, which tells why the save failed.
+  std::optional<SqliteStatement> read;
+  std::optional<SqliteStatement> update;
+  Row stored;
   try {
-    WriteTransaction transaction(db);
-    SqliteStatement read(db, QStringLiteral("SELECT * FROM %1").arg(QuotedName(table)) + where);
-    const Row current = ReadRow(read, key);
-    if (!current.isEmpty() && current != asRead)
+    read.emplace(db, QStringLiteral("SELECT * FROM %1").arg(QuotedName(table)) + where);
+    const Row current = ReadRow(*read, key);
+    if (current.isEmpty())
+      throw SaveRefused(
+          QStringLiteral("Запись не сохранена: после того как она была прочитана, её удалили из "
+                         "базы данных %1.")
+              .arg(file));
+    if (current != asRead)
       throw ERecordChanged(
           QStringLiteral("Запись не сохранена: после того как она была прочитана, её изменили в "
                          "базе данных %1. В базе осталось новое значение; ваше изменение "
@@ -107,29 +181,31 @@ Row SaveRow(sqlite3* db, const QString& file, const QString& table, qint64 key, 
               .arg(file),
           current);
 
-    SqliteStatement update(db,
-                           QStringLiteral("UPDATE %1 SET %2")
-                                   .arg(QuotedName(table), assignments.join(QStringLiteral(", "))) +
-                               where);
-    for (int i = 0; i < values.size(); ++i) update.Bind(i + 1, values[i]);
-    update.Bind(static_cast<int>(values.size()) + 1, key);
-    update.Step();
+    update.emplace(db, QStringLiteral("UPDATE %1 SET %2")
+                               .arg(QuotedName(table), assignments.join(QStringLiteral(", "))) +
+                           where);
+    for (int i = 0; i < values.size(); ++i) update->Bind(i + 1, values[i]);
+    update->Bind(static_cast<int>(values.size()) + 1, key);
+    update->Step();
+    // Nothing but this row may change. No row changes when a trigger quietly drops the update.
     const int changed = sqlite3_changes(db);
+    if (changed == 0)
+      throw SaveRefused(
+          QStringLiteral("Запись не сохранена: база данных %1 отклонила изменение.").arg(file));
     if (changed != 1)
       throw SaveRefused(
           QStringLiteral("Запись не сохранена: в таблице «%1» базы данных %2 изменилось бы "
                          "записей: %3, а должна измениться одна.")
               .arg(table, file)
               .arg(changed));
-    Row stored = ReadRow(read, key);
-    transaction.Commit();
-    return stored;
+    stored = ReadRow(*read, key);
   } catch (const ERecordChanged&) {
     throw;
   } catch (const SaveRefused&) {
     throw;
-  } catch (const EDatabaseError& e) {
-    throw EDatabaseError(QStringLiteral("The record cannot be saved in the database file %1: %2")
-                             .arg(file, e.Message()));
+  } catch (const EDatabaseError&) {
+    throw Refusal(db, file);
   }
+  transaction.Commit();
+  return stored;
 }

@@ -19,8 +19,9 @@ std::optional<QString> RowKeyName(sqlite3* db, const QString& table);
 
 // Writes `values` into the named columns of the row of `table` whose key is `key`, in one
 // transaction, and returns the row as stored afterwards. Refused (EDatabaseError) when the row
-// is no longer as `asRead` (ERecordChanged, carrying the row as stored now) or when the write
-// would change another number of rows than one; nothing is written then. `file` names the
-// database in the messages.
+// is no longer as `asRead` (ERecordChanged, carrying the row as stored now), when it has been
+// deleted, when the write would change another number of rows than one, and when the database
+// refuses the write (a read-only or replaced file, a trigger, a constraint); nothing is written
+// then. The refusal's message says why in the reader's words; `file` names the database in it.
 Row SaveRow(sqlite3* db, const QString& file, const QString& table, qint64 key, const Row& asRead,
             const QStringList& columns, const QVariantList& values);

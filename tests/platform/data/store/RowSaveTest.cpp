@@ -91,8 +91,23 @@ TEST(RowSave, ARowChangedOrRemovedSinceItWasReadIsNotWritten) {
                      {QStringLiteral("мой")});
     ADD_FAILURE() << "the save went through";
   } catch (const EDatabaseError& e) {
-    EXPECT_EQ(e.Message(), "Запись не сохранена: в таблице «t» базы данных " + db.Path() +
-                               " изменилось бы записей: 0, а должна измениться одна.");
+    EXPECT_EQ(e.Message(),
+              "Запись не сохранена: после того как она была прочитана, её удалили "
+              "из базы данных " +
+                  db.Path() + ".");
+  }
+  EXPECT_EQ(Words(*store), QStringList({"а"}));
+
+  // A trigger that quietly drops the update: no row changes, and the save is refused.
+  db.Exec(QStringLiteral("CREATE TRIGGER keep BEFORE UPDATE ON t BEGIN SELECT RAISE(IGNORE); END"));
+  const QueryResult kept = store->Select(QStringLiteral("SELECT * FROM t ORDER BY Word"));
+  try {
+    store->UpdateRow(kept.table, kept.rowIds[0], kept.rows[0], {QStringLiteral("Word")},
+                     {QStringLiteral("мой")});
+    ADD_FAILURE() << "the save went through";
+  } catch (const EDatabaseError& e) {
+    EXPECT_EQ(e.Message(),
+              "Запись не сохранена: база данных " + db.Path() + " отклонила изменение.");
   }
   EXPECT_EQ(Words(*store), QStringList({"а"}));
 }
