@@ -113,16 +113,24 @@ bool TForm1::SavePendingEdit(const QString& question) {
 }
 
 bool TForm1::LeaveEntry(const StateRow& row) {
-  if (!SavePendingEdit(kGoOnWithoutEditQuestion)) {
-    // The reader's new choice is not followed: the genre and letter go back to the entry on
-    // view, beside the edit that is still to be saved.
-    for (const auto& [button, genre] : GenreButtons())
-      if (genre == genreOnView_) button->SetChecked(true);
-    ListBox1->SetItemIndex(letterOnView_);
-    return false;
+  if (ADODataSet1->State() == dsEdit) {
+    // While the edit is saved, and the reader is asked about it when it cannot be, the genre and
+    // the letter shown are those of the entry on view; the reader's new choice comes back only
+    // when the step goes on.
+    const Genre chosenGenre = CheckedGenre();
+    const int chosenLetter = ListBox1->ItemIndex();
+    ShowChoice(genreOnView_, letterOnView_);
+    if (!SavePendingEdit(kGoOnWithoutEditQuestion)) return false;
+    ShowChoice(chosenGenre, chosenLetter);
   }
   EnterState(row);
   return true;
+}
+
+void TForm1::ShowChoice(Genre genre, int letter) {
+  for (const auto& [button, buttonGenre] : GenreButtons())
+    if (buttonGenre == genre) button->SetChecked(true);
+  ListBox1->SetItemIndex(letter);
 }
 
 void TForm1::ShowEntry(bool QuoteInBlack) {

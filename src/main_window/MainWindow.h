@@ -264,8 +264,9 @@ class TForm1 : public TForm {
   bool FilterSignStands(const StateRow& row) const;
   FilterSign filterSign_ = FilterSign::None;
 
-  // The genre and the letter of the last handler that finished, put back when a new choice
-  // cannot be followed because a pending edit was refused.
+  // Checks the genre's button and selects the letter (-1: none), raising no click.
+  void ShowChoice(Genre genre, int letter);
+  // The genre and the letter of the last handler that finished: those of the entry on view.
   Genre genreOnView_ = Genre::Fiction;
   int letterOnView_ = -1;
 };

@@ -201,11 +201,14 @@ class RandomWalk {
     const auto& [field, numeric] = fields[Pick(4)];
     if (field->Visible() && !field->ReadOnly() && Form1->ADODataSet1->Active() &&
         !Form1->ADODataSet1->IsEmpty()) {
-      // A headword or a meaning names the step it was typed in, so it is found where it lands.
-      const QString text = numeric ? QString::number(Pick(60)) : "ш" + QString::number(step_);
+      // A headword or a meaning names the step it was typed in, so it is found where it lands;
+      // now and then a number field gets a number too large for it, whose save is refused.
+      const QString text = !numeric       ? "ш" + QString::number(step_)
+                           : Pick(4) == 0 ? "9999999999" + QString::number(Pick(10))
+                                          : QString::number(Pick(60));
       offer(2, QString("type '%1' into %2").arg(text, field->DataField()), [this, field, text] {
         TypeInto(field, text);
-        typed_[field->DataField()].insert(text);
+        typed_[field->DataField()].insert(field->Text());
       });
     }
     if (Form1->ListBox2->Visible()) {
@@ -293,6 +296,12 @@ TEST_P(RandomWalkTest, EveryStepLeavesAWindowThatHoldsTogether) {
   sample.CreateWindows(false);
   script.OnMessage = [](const TMessageRecord& message) {
     BehindTheModal("\"" + message.Text + "\"");
+  };
+  // A refused save asks whether to go on without the edit; the reader answers either way.
+  QRandomGenerator answers(seed);
+  script.OnQuestion = [&answers](const QString& text) {
+    BehindTheModal("\"" + text + "\"");
+    return answers.bounded(2) == 0 ? mrYes : mrNo;
   };
 
   RandomWalk walk(seed, sample);

@@ -14,6 +14,7 @@
 #include <functional>
 
 #include "DictionaryFixture.h"
+#include "ScreenChecks.h"
 #include "dialogs/FindDialog.h"
 #include "main_window/MainWindow.h"
 
@@ -256,7 +257,14 @@ TEST_P(RefusedSaveTest, AsksOnceAndGoesOnWithoutTheEditOnlyOnYes) {
   TypeInto(field, typed);
   ASSERT_EQ(Form1->ADODataSet1->State(), dsEdit);
   const QStringList onDisk = letter.RowsOnDisk();
-  f.script.OnQuestion = [yes](const QString&) { return yes ? mrYes : mrNo; };
+  // Behind the question the window shows the entry asked about, with its own genre and letter.
+  QStringList behind;
+  f.script.OnQuestion = [yes, &behind](const QString&) {
+    behind = EntryFaults();
+    if (!Form1->RadioButton1->Checked()) behind << "another genre checked";
+    if (Form1->ListBox1->ItemIndex() != 1) behind << "another letter chosen";
+    return yes ? mrYes : mrNo;
+  };
 
   TCloseAction action = caHide;
   switch (step.step) {
@@ -286,6 +294,7 @@ TEST_P(RefusedSaveTest, AsksOnceAndGoesOnWithoutTheEditOnlyOnYes) {
       QString(question).remove(f.Dir() + "/slovar.mdb").contains(QRegularExpression("[A-Za-z]")))
       << question.toStdString();
   EXPECT_EQ(letter.RowsOnDisk(), onDisk) << "nothing is written";
+  EXPECT_EQ(behind, QStringList());
 
   if (yes) {
     EXPECT_NE(Form1->ADODataSet1->State(), dsEdit);
