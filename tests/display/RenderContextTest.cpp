@@ -1,8 +1,9 @@
 // The context renderer: the marked headword in red, '_' marks, wrapped display lines joined and
-// stored line breaks kept.
+// stored line breaks kept; and the same context read as text.
 #include <gtest/gtest.h>
 
 #include "DictionaryFixture.h"
+#include "display/ContextText.h"
 #include "main_window/MainWindow.h"
 
 namespace {
@@ -92,6 +93,11 @@ TEST_P(RenderContextTest, ColourRuns) {
     EXPECT_EQ(runs[i].text, c.expected[i].text) << c.name << " run " << i;
     EXPECT_EQ(runs[i].colour, c.expected[i].colour) << c.name << " run " << i;
   }
+  // Read as text, the context is what the view shows, its white copies aside.
+  QString text;
+  for (const ColourRun& run : runs)
+    if (run.colour != kWhite) text += run.text;
+  EXPECT_EQ(ContextAsText(c.context), text) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RenderContextTest, ::testing::ValuesIn(kCases),

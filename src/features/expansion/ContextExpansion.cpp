@@ -1,16 +1,20 @@
 // "Расширить" in the letter browse and in a search result: the entry's context between the
-// contexts at the addresses just before and just after it, with the rendered context laid over
-// the middle one. The selection stays on the entry: the neighbours are read beside it, so every
-// field, the mark, the title and the status bar go on showing the entry expanded.
+// contexts at the addresses just before and just after it in the genre's corpus. The selection
+// stays on the entry: the neighbours are read beside it, so every field, the mark, the title and
+// the status bar go on showing the entry expanded, and the context view shows it rendered.
+#include <algorithm>
+#include <vector>
+
+#include "display/ContextText.h"
 #include "main_window/MainWindow.h"
 #include "platform/data/TADODataSet.h"
 #include "tables/AddressTables.h"
 
 namespace {
 
-// The context stored at `address` in the genre's address table, read as the entry's own
-// selection would read it: a filter in force there applies here too, and a row it excludes
-// counts as absent. Empty when no row has that address.
+// The context stored at `address` in the genre's address table, empty when no row has that
+// address. The corpus is read whole: a filter of the reader's selection narrows the entries
+// stepped through, not the text around one of them.
 QString ContextAt(TForm1& form, const QString& table, int address) {
   TADODataSet rows;
   rows.SetName(form.ADODataSet1->Name());
@@ -18,10 +22,51 @@ QString ContextAt(TForm1& form, const QString& table, int address) {
   const BoundQuery query = AddressTableQuery(table, QString::number(address));
   rows.SetCommandText(query.text);
   rows.SetParameters(query.parameters);
-  rows.SetFilter(form.ADODataSet1->Filter());
-  rows.SetFiltered(form.ADODataSet1->Filtered());
   rows.Open();
   return rows.IsEmpty() ? QString() : rows.FieldByName(QStringLiteral("Context"))->AsString();
+}
+
+// Where each line of `text` in `memo` starts in the text: a stored line break ends a line and
+// belongs to neither line.
+std::vector<qsizetype> LineStarts(const TMemo& memo, const QString& text) {
+  std::vector<qsizetype> starts;
+  qsizetype start = 0;
+  for (const QString& line : memo.DisplayLinesOf(text)) {
+    starts.push_back(start);
+    start += line.size();
+    if (text.mid(start, 2) == QStringLiteral("\r\n"))
+      start += 2;
+    else if (start < text.size() && (text[start] == u'\r' || text[start] == u'\n'))
+      ++start;
+  }
+  return starts;
+}
+
+// The memo's text around the view that lies in front of it: `before` in the lines wholly above
+// the view, its last line nearest the view (a longer one shows its end), `after` from the first
+// line wholly below the view. Nothing but empty lines lies behind the view.
+QString AroundView(const TMemo& memo, const TControl& view, const QString& before,
+                   const QString& after) {
+  const int viewTop = view.Top() - memo.Top();
+  const int viewBottom = viewTop + view.Height();
+  const auto breaks = [](int count) { return QString(count, u'\n'); };
+
+  // The end of `before` that its last `count` lines show; laid out alone it takes those lines.
+  const std::vector<qsizetype> starts = LineStarts(memo, before);
+  const auto lastLines = [&](std::size_t count) {
+    return count == 0 ? QString() : before.mid(starts[starts.size() - count]);
+  };
+  // No line is less than a pixel high.
+  std::size_t shown = std::min(starts.size(), static_cast<std::size_t>(std::max(viewTop, 0)));
+  QString tail = lastLines(shown);
+  while (shown > 0 && memo.TextBottom(tail) > viewTop) tail = lastLines(--shown);
+  int padding = 0;
+  while (memo.TextBottom(breaks(padding + 1) + tail) <= viewTop) ++padding;
+  // Without a line above the view the text after it still starts below it.
+  const QString above = shown > 0 ? breaks(padding) + tail : QString();
+  int fillers = 0;
+  while (memo.TextBottom(above + breaks(fillers)) < viewBottom) ++fillers;
+  return above + breaks(fillers + 1) + after;
 }
 
 }  // namespace
@@ -34,14 +79,11 @@ void TForm1::ExpandContext(const StateRow& row) {
   if (ADODataSet1->IsEmpty() || !isNumber) return;
 
   const QString table = AddressTable(CheckedGenre());
-  const QString before = ContextAt(*this, table, address - 1);
-  const QString after = ContextAt(*this, table, address + 1);
-  Memo1->SetText(before);
-  Memo1->Lines()->Add(QString(20, QLatin1Char('\t')));
-  Memo1->Lines()->Add(ADODataSet1->FieldByName(QStringLiteral("Context"))->AsString());
-  Memo1->Lines()->Add(QString(19, QLatin1Char('\t')));
-  Memo1->Lines()->Add(after);
+  const QString before = ContextAsText(ContextAt(*this, table, address - 1));
+  const QString after = ContextAsText(ContextAt(*this, table, address + 1));
+  // The memo is filled around the context view where the expanded view puts it.
   EnterState(row);
+  Memo1->SetText(AroundView(*Memo1, *RichEdit1, before, after));
   ShowEntry();
 }
 

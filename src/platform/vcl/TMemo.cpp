@@ -1,22 +1,18 @@
 #include "platform/vcl/TMemo.h"
 
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QSignalBlocker>
+#include <QTextLayout>
+#include <QtMath>
 
 namespace {
-
-// Tab stops of the memo, in pixels from the start of a line. A tab that passes the end of a
-// wrapped line ends it, so a line of tabs wraps as a word would, three tabs a line at the
-// width of the expanded-contexts memo: its separator lines then fill the band behind the
-// context view.
-constexpr int kTabStopPixels = 160;
 
 class MemoWidget : public QPlainTextEdit {
  public:
   explicit MemoWidget(TMemo* memo) {
     document()->setUndoRedoEnabled(false);
     setTabChangesFocus(true);
-    setTabStopDistance(kTabStopPixels);
     // textChanged also fires for changes from code, which run with the signals blocked.
     connect(this, &QPlainTextEdit::textChanged, this, [memo] { memo->TextEdited(); });
   }
@@ -32,7 +28,8 @@ TMemo::TMemo(TComponent* owner) : TControl(owner, new MemoWidget(this)) {
   Widget()->setFocusPolicy(Qt::StrongFocus);
   lines_ = std::make_unique<TTextLines>(Edit(Widget())->document(), Widget(),
                                         [this](const QString& text) { SetText(text); });
-  UpdateWrap();
+  // No scroll bars unless asked for: a text longer than the memo is cut at its bottom.
+  SetScrollBars(scrollBars_);
 }
 
 TMemo::~TMemo() = default;
@@ -50,6 +47,54 @@ void TMemo::SetText(const QString& text) {
     edit->setPlainText(normal);
   }
   if (OnChange) OnChange(this);
+}
+
+int TMemo::TextWidth() const {
+  const auto* edit = Edit(Widget());
+  return Width() - 2 * edit->frameWidth() -
+         2 * static_cast<int>(edit->document()->documentMargin());
+}
+
+// Lays out `text` as the memo's plain-text document lays out its own: each paragraph in the
+// document's font and text option at the text width (all on one line without wrap), every line
+// with its leading, a negative leading drawing the lines of a paragraph closer, each paragraph
+// starting at the bottom of the one before. Gives each line's text and the bottom of the last,
+// from the top of the first.
+struct TMemo::Layout {
+  QStringList lines;
+  qreal bottom = 0;
+};
+
+TMemo::Layout TMemo::LayOut(const QString& text) const {
+  const auto* edit = Edit(Widget());
+  static const QRegularExpression lineBreak(QStringLiteral("\\r\\n|\\r|\\n"));
+  const bool wraps = edit->lineWrapMode() != QPlainTextEdit::NoWrap;
+  Layout result;
+  for (const QString& paragraph : text.split(lineBreak)) {
+    QTextLayout layout(paragraph, edit->document()->defaultFont());
+    layout.setTextOption(edit->document()->defaultTextOption());
+    layout.beginLayout();
+    qreal y = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+      line.setLeadingIncluded(true);
+      line.setLineWidth(wraps ? TextWidth() : qreal(INT_MAX));
+      line.setPosition(QPointF(0, y));
+      y += line.height() + (line.leading() < 0 ? qCeil(line.leading()) : 0);
+      result.lines.append(paragraph.mid(line.textStart(), line.textLength()));
+    }
+    layout.endLayout();
+    result.bottom += layout.boundingRect().height();
+  }
+  return result;
+}
+
+QStringList TMemo::DisplayLinesOf(const QString& text) const {
+  return LayOut(text).lines;
+}
+
+int TMemo::TextBottom(const QString& text) const {
+  const auto* edit = Edit(Widget());
+  return qCeil(edit->frameWidth() + edit->document()->documentMargin() + LayOut(text).bottom);
 }
 
 void TMemo::SetWordWrap(bool wrap) {

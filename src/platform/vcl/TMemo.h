@@ -1,6 +1,7 @@
 // A multi-line plain-text field.
 #pragma once
 
+#include <QStringList>
 #include <memory>
 
 #include "platform/vcl/TControl.h"
@@ -20,6 +21,16 @@ class TMemo : public TControl {
   // position stay), another one is shown from its beginning.
   virtual void SetText(const QString& text);
   void Clear() { SetText(QString()); }
+
+  // The width the text is laid out in: the memo's width less its frame and margins.
+  int TextWidth() const;
+  // The lines `text` takes in the memo, each as it shows there: a stored line break ends a line
+  // and belongs to neither line; with word wrap a longer line is cut where the memo cuts it at
+  // its width in its font. A final line break starts one more, empty, line.
+  QStringList DisplayLinesOf(const QString& text) const;
+  // The distance from the memo's top edge to the bottom of the last line of `text` in the memo,
+  // shown from its beginning.
+  int TextBottom(const QString& text) const;
 
   bool WordWrap() const { return wordWrap_; }
   void SetWordWrap(bool wrap);
@@ -42,6 +53,8 @@ class TMemo : public TControl {
 
  private:
   void UpdateWrap();
+  struct Layout;
+  Layout LayOut(const QString& text) const;
 
   std::unique_ptr<TTextLines> lines_;
   bool wordWrap_ = true;

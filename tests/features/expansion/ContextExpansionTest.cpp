@@ -2,10 +2,12 @@
 // entry's own, the entry itself staying current and whole on screen, and the way back to it.
 #include "ExpansionFixture.h"
 
+#include <QAbstractButton>
 #include <functional>
 
 #include "ScreenChecks.h"
 #include "data/WorkTitles.h"
+#include "tables/CorpusQueries.h"
 
 namespace {
 
@@ -40,8 +42,8 @@ TEST_F(ExpansionTest, ExpandsAnEntryInTheMiddleOfTheCorpusAndStaysOnIt) {
   Form1->Button4->Pressed();
 
   EXPECT_TRUE(Messages().empty());
-  // The middle is the entry's own context, markers and all; the others the corpus's.
-  EXPECT_EQ(Form1->Memo1->Text(), ExpandedText("адрес 101", "*бор шумел", "адрес 103"));
+  // The neighbours read as text around the view, which alone shows the entry's own context.
+  EXPECT_EQ(ShownAroundView(), (AroundView{"жил у адреса 101", "", "адрес 103"}));
   EXPECT_TRUE(Form1->Memo1->Visible());
   EXPECT_EQ(ColourRuns(Form1->RichEdit1), rendered);
   EXPECT_EQ(Form1->RichEdit1->Top(), 200);
@@ -68,16 +70,15 @@ TEST_F(ExpansionTest, AUsageMarkStaysTheMarkInTheExpandedView) {
   EXPECT_FALSE(Form1->DBEdit3->Visible());
   EXPECT_EQ(Panel(0), " Запись: 1");
   // The first address of the corpus has nothing before it.
-  EXPECT_EQ(Form1->Memo1->Text(), ExpandedText("", "*бал начался", "адрес 101"));
-  EXPECT_TRUE(Form1->Memo1->Text().startsWith(Tabs(20) + "\r\n"));
+  EXPECT_EQ(ShownAroundView(), (AroundView{"", "", "жил у адреса 101"}));
 }
 
 TEST_F(ExpansionTest, ExpandingAgainShowsTheSameEntryAndTheReturnLandsOnIt) {
   Browse(4);  // БОРОДА at 104: the last address, nothing after it
   Form1->Button4->Pressed();
   const ShownEntry entry = Shown();
-  const QString expanded = ExpandedText("адрес 103", "*борода", "");
-  EXPECT_EQ(Form1->Memo1->Text(), expanded);
+  EXPECT_EQ(ShownAroundView(), (AroundView{"адрес 103", "", ""}));
+  const QString expanded = Form1->Memo1->Text();
 
   Form1->Button4->Pressed();
   EXPECT_TRUE(Messages().empty());
@@ -96,19 +97,44 @@ TEST_F(ExpansionTest, ExpandingAgainShowsTheSameEntryAndTheReturnLandsOnIt) {
   EXPECT_EQ(Shown(), entry);
 }
 
-TEST_F(ExpansionTest, FilterInForceAppliesToTheNeighboursAndStays) {
-  Browse(1);
-  Form1->RadioGroup2->SetItemIndex(0);  // the filter's sign
-  Form1->NarrowSelection(TForm1::FilterSign::Category, "Number = 50 OR Number = 2 OR Number = 3");
-  fixture.PressNavigator(nbNext);  // БОР at 103, record 2 of the filtered view
-  ASSERT_EQ(Form1->DBEdit2->Text(), "103");
-
-  Form1->Button4->Pressed();
-  // The corpus row at 102 carries Number 1: the filter drops it and its context is empty.
-  EXPECT_EQ(Form1->Memo1->Text(), ExpandedText("", "за *бором", "адрес 104"));
-  EXPECT_TRUE(Form1->ADODataSet1->Filtered());
-  EXPECT_EQ(Form1->ADODataSet1->RecordCount(), 3);
-  EXPECT_EQ(Form1->ADODataSet1->RecNo(), 2);
+// A filter narrows the entries the reader steps through, not the corpus around one of them: the
+// neighbours are the address table's rows whatever their numbers, and the filter stays on.
+TEST_F(ExpansionTest, NeighboursAreReadWholeUnderAFilter) {
+  const struct {
+    const char* name;
+    std::function<void()> expand;
+    QString filter;
+    AroundView shown;
+  } cases[] = {
+      {"meaning number",
+       [this] {
+         Search(1, "бор");
+         Form1->Edit7->SetText("2");
+         static_cast<QAbstractButton*>(Form1->SpeedButton1->Widget())->click();
+         ASSERT_EQ(Form1->DBEdit2->Text(), "103");
+         Form1->Button14->Pressed();
+       },
+       "Number = 2", AroundView{"адрес 102", "", "адрес 104"}},
+      {"phraseology",
+       [this] {
+         Browse(1);
+         Form1->RadioGroup2->SetItemIndex(0);  // the filter's sign
+         Form1->NarrowSelection(TForm1::FilterSign::Category, kPhraseologyFilter);
+         ASSERT_EQ(Form1->DBEdit2->Text(), "100");
+         Form1->Button4->Pressed();
+       },
+       kPhraseologyFilter, AroundView{"", "", "жил у адреса 101"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.expand();
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(ShownAroundView(), c.shown);
+    EXPECT_TRUE(Form1->ADODataSet1->Filtered());
+    EXPECT_EQ(Form1->ADODataSet1->Filter(), c.filter);
+    EXPECT_EQ(Form1->ADODataSet1->RecordCount(), 1);
+    EXPECT_EQ(EntryFaults(), QStringList());
+  }
 }
 
 TEST_F(ExpansionTest, ASearchResultExpandsWithTheSearchGroupsOwnReturn) {
@@ -118,7 +144,7 @@ TEST_F(ExpansionTest, ASearchResultExpandsWithTheSearchGroupsOwnReturn) {
   Form1->Button14->Pressed();
 
   EXPECT_TRUE(Messages().empty());
-  EXPECT_EQ(Form1->Memo1->Text(), ExpandedText("адрес 102", "за *бором", "адрес 104"));
+  EXPECT_EQ(ShownAroundView(), (AroundView{"адрес 102", "", "адрес 104"}));
   EXPECT_EQ(Shown(), entry);
   for (TControl* control : std::initializer_list<TControl*>{
            Form1->DBNavigator1, Form1->Button1, Form1->Button3, Form1->Button4, Form1->Button15})
@@ -157,7 +183,7 @@ TEST_F(ExpansionTest, NothingToExpandWithoutAnEntry) {
 
 TEST_F(ExpansionTest, WithoutALetterTheEntryOfTheSelectionInForceIsExpanded) {
   Form1->Button4->Pressed();  // the start-up selection: "бор в *bl" at 102
-  EXPECT_EQ(Form1->Memo1->Text(), ExpandedText("адрес 101", "бор в *bl", "адрес 103"));
+  EXPECT_EQ(ShownAroundView(), (AroundView{"жил у адреса 101", "", "адрес 103"}));
 }
 
 TEST_F(ExpansionTest, LettersGenreReadsItsOwnAddressTable) {
@@ -165,7 +191,7 @@ TEST_F(ExpansionTest, LettersGenreReadsItsOwnAddressTable) {
   Browse(1);  // БРАТ at 12 in pib, code 57
   Form1->Button4->Pressed();
   EXPECT_TRUE(Messages().empty());
-  EXPECT_EQ(Form1->Memo1->Text(), ExpandedText("письмо 11", "*брат мой", "письмо 13"));
+  EXPECT_EQ(ShownAroundView(), (AroundView{"письмо 11", "", "письмо 13"}));
   EXPECT_EQ(Form1->Edit2->Text(), "имя собст.");
   EXPECT_FALSE(Form1->Edit1->Visible());
   EXPECT_EQ(EntryFaults(), QStringList());

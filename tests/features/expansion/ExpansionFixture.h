@@ -1,5 +1,6 @@
 // A fiction corpus with five consecutive addresses (100..104) in its address table, a letter
-// table for Б whose entries stand at four of them, and the same for the letters genre.
+// table for Б whose entries stand at four of them, and the same for the letters genre. The
+// context at 101 carries the stored markers.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,16 +10,39 @@
 #include "main_window/MainWindow.h"
 #include "platform/data/controls/TDBNavigator.h"
 
-inline QString Tabs(int count) {
-  return QString(count, QLatin1Char('\t'));
+// What Memo1 shows around the context view: the text of its lines wholly above the view, of those
+// the view covers even in part, and of those wholly below it; in each, the lines that hold text
+// joined by line breaks (the fixture's contexts take one line each).
+struct AroundView {
+  QString above, behind, below;
+  bool operator==(const AroundView&) const = default;
+};
+
+inline void PrintTo(const AroundView& v, std::ostream* os) {
+  *os << "above '" << v.above.toStdString() << "', behind '" << v.behind.toStdString()
+      << "', below '" << v.below.toStdString() << "'";
 }
 
-// The expanded contexts as Memo1 shows them: before, the separator lines and after. Lines added
-// to an empty memo (no context before) each end with a line break.
-inline QString ExpandedText(const QString& previous, const QString& middle,
-                            const QString& following) {
-  const QString lines = Tabs(20) + "\r\n" + middle + "\r\n" + Tabs(19) + "\r\n" + following;
-  return previous.isEmpty() ? lines + "\r\n" : previous + "\r\n" + lines;
+inline AroundView ShownAroundView() {
+  const TMemo* memo = Form1->Memo1;
+  const int top = Form1->RichEdit1->Top() - memo->Top();
+  const int bottom = top + Form1->RichEdit1->Height();
+  const QStringList lines = memo->Text().split(QStringLiteral("\r\n"));
+  QStringList above, behind, below;
+  int lineTop = 0;
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    const int lineBottom = memo->TextBottom(lines.mid(0, i + 1).join(u'\n'));
+    if (!lines[i].isEmpty()) {
+      if (lineBottom <= top)
+        above << lines[i];
+      else if (lineTop >= bottom)
+        below << lines[i];
+      else
+        behind << lines[i];
+    }
+    lineTop = lineBottom;
+  }
+  return {above.join(u'\n'), behind.join(u'\n'), below.join(u'\n')};
 }
 
 inline QString Panel(int i) {
@@ -32,10 +56,10 @@ class ExpansionTest : public ::testing::Test {
   void SetUp() override {
     fixture.AddTable("bl", {{"БОР", 102, "бор в *bl", 1}});
     fixture.AddTable("pisbaz", {{"БРАТ", 12, "*брат", 1}});
-    // The filter tests rely on the numbers: 102 is 1, 104 is 3, the others 7.
+    // The filter tests rely on the numbers: none of them is a code or the meaning number 2.
     fixture.AddTable("belzarv", {
                                     {"А", 100, "адрес 100", 7},
-                                    {"Б", 101, "адрес 101", 7},
+                                    {"Б", 101, "ж_ил у *адреса 101", 7},
                                     {"В", 102, "адрес 102", 1},
                                     {"Г", 103, "адрес 103", 7},
                                     {"Д", 104, "адрес 104", 3},

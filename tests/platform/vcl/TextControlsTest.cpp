@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFile>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTextLayout>
 
 #include "platform/rtl/Cp1251.h"
 #include "platform/rtl/Exceptions.h"
@@ -84,6 +87,47 @@ TEST(Memo, HorizontalScrollBarTurnsWrappingOff) {
   EXPECT_EQ(edit->lineWrapMode(), QPlainTextEdit::WidgetWidth);
   memo->SetScrollBars(ssBoth);
   EXPECT_EQ(edit->lineWrapMode(), QPlainTextEdit::NoWrap);
+}
+
+// What the memo tells of a text's lines and of where its last line ends is where it draws them:
+// wrapped and stored lines, an empty line between, frame and margin; with no scroll bar asked
+// for, a text longer than the memo shows none.
+TEST(Memo, DisplayLinesAndTheirBottomsAreWhereTheMemoDrawsThem) {
+  TForm form(nullptr);
+  auto* memo = new TMemo(&form);
+  memo->SetBounds(0, 0, 200, 60);
+  const QStringList paragraphs = {U("один два три четыре пять шесть семь восемь девять десять"),
+                                  QString(),
+                                  U("конец"),
+                                  U("ещё"),
+                                  U("и ещё"),
+                                  U("и ещё раз")};
+  const QString text = paragraphs.join(QStringLiteral("\r\n"));
+  memo->SetText(text);
+  form.Show();
+  memo->Show();
+  QApplication::processEvents();
+
+  auto* edit = static_cast<QPlainTextEdit*>(memo->Widget());
+  QStringList drawn;
+  for (QTextBlock block = edit->document()->begin(); block.isValid(); block = block.next())
+    for (int i = 0; i < block.layout()->lineCount(); ++i)
+      drawn << block.text().mid(block.layout()->lineAt(i).textStart(),
+                                block.layout()->lineAt(i).textLength());
+  EXPECT_EQ(memo->DisplayLinesOf(text), drawn);
+  ASSERT_GT(drawn.size(), paragraphs.size()) << "the first paragraph should wrap";
+
+  const int viewportTop = edit->viewport()->mapTo(edit, QPoint(0, 0)).y();
+  QTextBlock block = edit->document()->begin();
+  for (qsizetype i = 0; i < paragraphs.size(); ++i, block = block.next()) {
+    QTextCursor end(block);
+    end.movePosition(QTextCursor::EndOfBlock);
+    EXPECT_EQ(memo->TextBottom(paragraphs.mid(0, i + 1).join(u'\n')),
+              viewportTop + edit->cursorRect(end).bottom() + 1)
+        << "paragraph " << i;
+  }
+  EXPECT_GT(memo->TextBottom(text), memo->Height());
+  EXPECT_FALSE(edit->verticalScrollBar()->isVisible());
 }
 
 TEST(RichEdit, AttributesApplyToTheNextInsertedCharacter) {

@@ -9,9 +9,12 @@
 #include "DictionaryFixture.h"
 #include "data/WordNests.h"
 #include "data/WorkTitles.h"
+#include "display/ContextText.h"
 #include "display/UsageMarks.h"
 #include "main_window/MainWindow.h"
+#include "platform/data/TADODataSet.h"
 #include "platform/vcl/ModalSeam.h"
+#include "tables/AddressTables.h"
 #include "tables/CorpusQueries.h"
 
 namespace {
@@ -24,6 +27,35 @@ QString Plain(TRichEdit* view) {
 
 QString Field(const QString& name) {
   return Form1->ADODataSet1->FieldByName(name)->Text();
+}
+
+// The context at `address` in the checked genre's address table, read as text.
+QString CorpusText(int address) {
+  TADODataSet rows;
+  rows.SetConnection(Form1->ADOConnection1.get());
+  const BoundQuery query =
+      AddressTableQuery(AddressTable(Form1->CheckedGenre()), QString::number(address));
+  rows.SetCommandText(query.text);
+  rows.SetParameters(query.parameters);
+  rows.Open();
+  return rows.IsEmpty() ? QString()
+                        : ContextAsText(rows.FieldByName(QStringLiteral("Context"))->AsString());
+}
+
+// The expanded contexts are those around the entry at `address`: the text after it ends the
+// memo, the end of the text before it comes first, empty lines only between them.
+QStringList ExpandedFaults(int address) {
+  const QString before = CorpusText(address - 1);
+  const QString after = CorpusText(address + 1);
+  QString shown = Form1->Memo1->Text().replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  if (!shown.endsWith(u'\n' + after))
+    return {"the expanded contexts do not end with the one after the entry: " + after};
+  shown.chop(after.size() + 1);
+  while (shown.startsWith(u'\n')) shown.remove(0, 1);
+  while (shown.endsWith(u'\n')) shown.chop(1);
+  if (before.isEmpty() ? !shown.isEmpty() : shown.isEmpty() || !before.endsWith(shown))
+    return {"the expanded contexts do not begin with the one before the entry: " + before};
+  return {};
 }
 
 }  // namespace
@@ -78,14 +110,7 @@ QStringList EntryFaults() {
   }
 
   const QString context = Field("Context");
-  // The expanded contexts are those around this entry: its own stands between the separators.
-  if (Form1->Memo1->Visible()) {
-    const QString middle = QString(20, u'\t') + "\r\n" +
-                           QString(context).replace(QRegularExpression("\r?\n"), "\r\n") + "\r\n" +
-                           QString(19, u'\t');
-    if (!Form1->Memo1->Text().contains(middle))
-      faults << "the expanded contexts are not around the entry shown";
-  }
+  if (Form1->Memo1->Visible()) faults << ExpandedFaults(Field("Address").toInt());
   if ((context.contains(u'*') || context.contains(u'_')) && shownContext == context)
     faults << "the context is shown with its markers: " + context;
   // The view as it stands against the current record's context rendered afresh.

@@ -121,13 +121,6 @@ TStrings* TDBMemo::Lines() {
   return lines_.get();
 }
 
-int TDBMemo::TextWidth() const {
-  const auto* edit = qobject_cast<const QPlainTextEdit*>(Widget());
-  const int frame = edit ? edit->frameWidth() : 0;
-  const int margin = edit ? static_cast<int>(edit->document()->documentMargin()) : 0;
-  return Width() - 2 * frame - 2 * margin;
-}
-
 void TDBMemo::SetReadOnly(bool readOnly) {
   readOnly_ = readOnly;
   Refresh();

@@ -32,9 +32,6 @@ class TDBMemo : public TMemo {
   QString Text() const override;
   void SetText(const QString& text) override;
 
-  // The width the text is laid out in: the memo's width less its frame and margins.
-  int TextWidth() const;
-
  protected:
   void UserChangedText() override;
 
