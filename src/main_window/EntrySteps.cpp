@@ -166,6 +166,12 @@ bool TForm1::SelectionOpen() {
 
 bool TForm1::SelectionToSave() {
   if (!SelectionOpen()) return false;
+  // The selection is saved as the database holds it: a pending edit is saved first, or given up,
+  // as before any step, and the entry then shows as it is stored.
+  if (ADODataSet1->State() == dsEdit) {
+    if (!SavePendingEdit(kGoOnWithoutEditQuestion)) return false;
+    ShowEntry();
+  }
   if (!ADODataSet1->IsEmpty()) return true;
   ShowMessage(kNothingToSaveText);
   return false;

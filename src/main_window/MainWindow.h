@@ -228,7 +228,8 @@ class TForm1 : public TForm {
   // False, after telling the reader to choose a letter, when no selection is open.
   bool SelectionOpen();
   // Whether the selection holds an entry to save; otherwise the reader is told why not (no
-  // selection, or an empty one) and the caller writes nothing, so an earlier file stays.
+  // selection, or an empty one) and the caller writes nothing, so an earlier file stays. A
+  // pending edit is saved first (SavePendingEdit); kept by the reader, nothing is saved either.
   bool SelectionToSave();
 
   // The entry display steps: the usage-mark label of the current record's code (or nothing) into

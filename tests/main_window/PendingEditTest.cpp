@@ -65,6 +65,11 @@ const std::vector<Handler>& Handlers() {
       {"meaning number reset", [](DictionaryFixture&) { Form1->Button13->Pressed(); }},
       {"corpus in address order", [](DictionaryFixture&) { Form1->Button6->Pressed(); }},
       {"corpus back in headword order", [](DictionaryFixture&) { Form1->Button27->Pressed(); }},
+      // The outputs write the selection as the database holds it (the save dialog is cancelled).
+      {"export all", [](DictionaryFixture&) { Form1->Button5->Pressed(); }},
+      {"export one", [](DictionaryFixture&) { Form1->Button21->Pressed(); }},
+      {"export without contexts", [](DictionaryFixture&) { Form1->Button26->Pressed(); }},
+      {"save headwords", [](DictionaryFixture&) { Form1->Button17->Pressed(); }},
   };
   return handlers;
 }
