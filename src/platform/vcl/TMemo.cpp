@@ -3,6 +3,8 @@
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
 
+#include "platform/vcl/LongRunWrap.h"
+
 namespace {
 
 // Tab stops of the memo, in pixels from the start of a line. A tab that passes the end of a
@@ -30,8 +32,11 @@ QPlainTextEdit* Edit(QWidget* widget) {
 
 TMemo::TMemo(TComponent* owner) : TControl(owner, new MemoWidget(this)) {
   Widget()->setFocusPolicy(Qt::StrongFocus);
-  lines_ = std::make_unique<TTextLines>(Edit(Widget())->document(), Widget(),
+  auto* edit = Edit(Widget());
+  lines_ = std::make_unique<TTextLines>(edit->document(), edit,
                                         [this](const QString& text) { SetText(text); });
+  new LongRunWrap(edit->document(), edit,
+                  [edit](QTextOption::WrapMode mode) { edit->setWordWrapMode(mode); });
   UpdateWrap();
 }
 
