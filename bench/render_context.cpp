@@ -1,6 +1,7 @@
 // Showing a context in the main window: DBMemo1 takes the record's context and lays out its
 // display lines, and RenderContextFull writes it into RichEdit1, which lays it out in full. Long
-// contexts (a whole chapter stored as one context) must not freeze the window.
+// contexts (a whole chapter stored as one context, or one run of letters with no blank) must not
+// freeze the window.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -33,8 +34,7 @@ QString Prose(qsizetype length) {
   return text;
 }
 
-// A marked word, then one run of letters with no blank or line break in it: no break opportunity
-// in the whole context.
+// A marked word and a blank, then one run of letters with no blank or line break to the end.
 QString Letters(qsizetype length) {
   static const QString alphabet = QStringLiteral("абвгдеёжзийклмнопрстуфхцчшщъыьэюя");
   QString text = QStringLiteral("*завтра ");
