@@ -152,7 +152,7 @@ TEST(RenderContextFrame, AMegabyteContextRendersWhole) {
   EXPECT_EQ(ContextLineIndex, ContextLineCount);
 }
 
-// The lines the view shows, each with its width, and the width they have room for.
+// The lines the view shows, each with its width.
 struct ViewLine {
   QString text;
   qreal width;
@@ -173,10 +173,10 @@ std::vector<ViewLine> ViewLines(TRichEdit* view) {
 }
 
 TEST(RenderContextFrame, ALongRunIsCutWhereTheLinesOfMemoAndViewEnd) {
-  QString run;
-  while (run.size() < 5000) run += QStringLiteral("абвгдеёжзийклмнопрстуфхцчшщъыьэюя");
-  run.truncate(5000);
-  const QString longRun = QStringLiteral("Он сказал: *завтра ") + run;
+  QString letters;
+  while (letters.size() < 5000) letters += QStringLiteral("абвгдеёжзийклмнопрстуфхцчшщъыьэюя");
+  letters.truncate(5000);
+  const QString longRun = QStringLiteral("Он сказал: *завтра ") + letters;
   const QString prose = QStringLiteral(
       "Он долго шёл по берегу реки, глядя на тёмную воду, и думал о том, что *завтра уже "
       "ничего нельзя будет поправить, что всё решено давно и не им самим.");
@@ -198,6 +198,8 @@ TEST(RenderContextFrame, ALongRunIsCutWhereTheLinesOfMemoAndViewEnd) {
     EXPECT_LE(metrics.horizontalAdvance(line.trimmed()), Form1->DBMemo1->TextWidth());
   const auto viewLines = ViewLines(Form1->RichEdit1);
   EXPECT_GT(viewLines.size(), 20u);
+  EXPECT_EQ(Form1->RichEdit1->Document()->defaultTextOption().wrapMode(), QTextOption::WrapAnywhere)
+      << "a view that ends each line where it is full lays the run out in one pass";
   for (const ViewLine& line : viewLines) EXPECT_LE(line.width, viewRoom);
   QString text;
   QString red;
