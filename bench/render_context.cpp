@@ -1,6 +1,7 @@
 // Showing a context in the main window: DBMemo1 takes the record's context and lays out its
 // display lines, and RenderContextFull writes it into RichEdit1, which lays it out in full. Long
-// contexts (a whole chapter stored as one context) must not freeze the window.
+// contexts (a whole chapter stored as one context, or one run of letters with no blank) must not
+// freeze the window.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -30,6 +31,15 @@ QString Prose(qsizetype length) {
   text.reserve(length + sentence.size());
   while (text.size() < length) text += sentence;
   text.truncate(length);
+  return text;
+}
+
+// A marked word and a blank, then one run of letters with no blank or line break to the end.
+QString Letters(qsizetype length) {
+  static const QString alphabet = QStringLiteral("абвгдеёжзийклмнопрстуфхцчшщъыьэюя");
+  QString text = QStringLiteral("*завтра ");
+  text.reserve(length);
+  while (text.size() < length) text += alphabet.at(text.size() % alphabet.size());
   return text;
 }
 
@@ -104,10 +114,14 @@ void BM_RenderProse(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderProse)->Arg(4 << 10)->Arg(16 << 10)->Arg(1 << 20)->Unit(benchmark::kMillisecond);
 
+void BM_RenderLetters(benchmark::State& state) {
+  Run(state, Letters(state.range(0)));
+}
+BENCHMARK(BM_RenderLetters)->Arg(16 << 10)->Arg(1 << 20)->Unit(benchmark::kMillisecond);
+
 // A step of the record navigator between two entries with the same context: the step's whole
 // handler (the view takes the memo's text, is cleared and renders), then the window is painted.
-void BM_NavigatorStepProse(benchmark::State& state) {
-  const QString context = Prose(state.range(0));
+void NavigatorStep(benchmark::State& state, const QString& context) {
   Window window(context);
   const auto buttons = Form1->DBNavigator1->Widget()->findChildren<QToolButton*>();
   bool forward = true;
@@ -119,6 +133,10 @@ void BM_NavigatorStepProse(benchmark::State& state) {
   }
   state.SetBytesProcessed(state.iterations() * context.size());
 }
+
+void BM_NavigatorStepProse(benchmark::State& state) {
+  NavigatorStep(state, Prose(state.range(0)));
+}
 // The real contexts: 100 to 400 characters; then long texts, to show the cost grows linearly.
 BENCHMARK(BM_NavigatorStepProse)
     ->Arg(100)
@@ -126,6 +144,19 @@ BENCHMARK(BM_NavigatorStepProse)
     ->Arg(400)
     ->Arg(800)
     ->Arg(16 << 10)
+    ->Arg(300000)
+    ->Arg(1 << 20)
+    ->Unit(benchmark::kMillisecond);
+
+// The same step with a context that is one run of letters: like with like against the prose of
+// the same length.
+void BM_NavigatorStepLetters(benchmark::State& state) {
+  NavigatorStep(state, Letters(state.range(0)));
+}
+BENCHMARK(BM_NavigatorStepLetters)
+    ->Arg(400)
+    ->Arg(16 << 10)
+    ->Arg(300000)
     ->Arg(1 << 20)
     ->Unit(benchmark::kMillisecond);
 

@@ -2,6 +2,13 @@
 // stored line breaks kept; and the same context read as text.
 #include <gtest/gtest.h>
 
+#include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextLayout>
+
 #include "DictionaryFixture.h"
 #include "display/ContextText.h"
 #include "main_window/MainWindow.h"
@@ -149,6 +156,72 @@ TEST(RenderContextFrame, AMegabyteContextRendersWhole) {
   EXPECT_EQ(red, sentences * 3);  // "шёл", its comma black
   EXPECT_EQ(white, sentences);
   EXPECT_EQ(ContextLineIndex, ContextLineCount);
+}
+
+// The lines the view shows, each with its width.
+struct ViewLine {
+  QString text;
+  qreal width;
+};
+
+std::vector<ViewLine> ViewLines(TRichEdit* view) {
+  QTextDocument* document = view->Document();
+  document->documentLayout()->documentSize();
+  std::vector<ViewLine> lines;
+  for (QTextBlock block = document->firstBlock(); block.isValid(); block = block.next()) {
+    for (int i = 0; i < block.layout()->lineCount(); ++i) {
+      const QTextLine line = block.layout()->lineAt(i);
+      lines.push_back(
+          {block.text().mid(line.textStart(), line.textLength()), line.naturalTextWidth()});
+    }
+  }
+  return lines;
+}
+
+TEST(RenderContextFrame, ALongRunIsCutWhereTheLinesOfMemoAndViewEnd) {
+  QString letters;
+  while (letters.size() < 5000) letters += QStringLiteral("абвгдеёжзийклмнопрстуфхцчшщъыьэюя");
+  letters.truncate(5000);
+  const QString longRun = QStringLiteral("Он сказал: *завтра ") + letters;
+  const QString prose = QStringLiteral(
+      "Он долго шёл по берегу реки, глядя на тёмную воду, и думал о том, что *завтра уже "
+      "ничего нельзя будет поправить, что всё решено давно и не им самим.");
+  DictionaryFixture fixture;
+  fixture.AddTable("bl", {{"ЗАВТРА", 10, longRun, 1}, {"ЗАВТРА", 11, prose, 1}});
+  fixture.CreateWindows();
+  Form1->Show();
+  fixture.Activate();
+  fixture.ClickFreeArea();
+  const int viewRoom = static_cast<QTextEdit*>(Form1->RichEdit1->Widget())->viewport()->width();
+
+  // The memo's display lines and the view's lines are no wider than their control; the text is
+  // whole and the marked word alone is red.
+  const QFontMetricsF metrics(Form1->DBMemo1->Widget()->font());
+  const QStringList memoLines = Form1->DBMemo1->Lines()->ToStringList();
+  EXPECT_GT(memoLines.size(), 20);
+  EXPECT_EQ(memoLines.join(QString()), longRun);
+  for (const QString& line : memoLines)
+    EXPECT_LE(metrics.horizontalAdvance(line.trimmed()), Form1->DBMemo1->TextWidth());
+  const auto viewLines = ViewLines(Form1->RichEdit1);
+  EXPECT_GT(viewLines.size(), 20u);
+  EXPECT_EQ(Form1->RichEdit1->Document()->defaultTextOption().wrapMode(), QTextOption::WrapAnywhere)
+      << "a view that ends each line where it is full lays the run out in one pass";
+  for (const ViewLine& line : viewLines) EXPECT_LE(line.width, viewRoom);
+  QString text;
+  QString red;
+  for (const ColourRun& run : ColourRuns(Form1->RichEdit1)) {
+    text += run.text;
+    if (run.colour == kRed) red += run.text;
+  }
+  EXPECT_EQ(text, QString(longRun).remove('*'));
+  EXPECT_EQ(red, QStringLiteral("завтра"));
+
+  // An ordinary context in the same view wraps at its blanks.
+  fixture.PressNavigator(nbNext);
+  const auto proseLines = ViewLines(Form1->RichEdit1);
+  ASSERT_GT(proseLines.size(), 1u);
+  for (std::size_t i = 0; i + 1 < proseLines.size(); ++i)
+    EXPECT_TRUE(proseLines[i].text.endsWith(u' ')) << proseLines[i].text.toStdString();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <limits>
 
 namespace {
 
@@ -13,6 +14,9 @@ class EditWidget : public QLineEdit {
     // One pixel between the frame and the text on either side, as the designed fields have,
     // where the line edit would keep two.
     setTextMargins(-1, 0, -1, 0);
+    // A field shows its whole text: the line edit's own limit of 32,767 characters would cut a
+    // longer one, and the next typed character would store the cut text.
+    setMaxLength(std::numeric_limits<int>::max());
     connect(this, &QLineEdit::textEdited, this, [this] { edit_->TextEdited(); });
   }
 

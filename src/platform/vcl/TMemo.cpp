@@ -6,6 +6,8 @@
 #include <QTextLayout>
 #include <QtMath>
 
+#include "platform/vcl/LongRunWrap.h"
+
 namespace {
 
 class MemoWidget : public QPlainTextEdit {
@@ -26,10 +28,13 @@ QPlainTextEdit* Edit(QWidget* widget) {
 
 TMemo::TMemo(TComponent* owner) : TControl(owner, new MemoWidget(this)) {
   Widget()->setFocusPolicy(Qt::StrongFocus);
-  lines_ = std::make_unique<TTextLines>(Edit(Widget())->document(), Widget(),
+  auto* edit = Edit(Widget());
+  lines_ = std::make_unique<TTextLines>(edit->document(), edit,
                                         [this](const QString& text) { SetText(text); });
   // No scroll bars unless asked for: a text longer than the memo is cut at its bottom.
   SetScrollBars(scrollBars_);
+  new LongRunWrap(edit->document(), edit,
+                  [edit](QTextOption::WrapMode mode) { edit->setWordWrapMode(mode); });
 }
 
 TMemo::~TMemo() = default;

@@ -8,6 +8,8 @@
 #include <functional>
 #include <utility>
 
+#include "platform/vcl/LongRunWrap.h"
+
 namespace {
 
 QTextEdit* Edit(QWidget* widget) {
@@ -93,6 +95,8 @@ TRichEdit::TRichEdit(TComponent* owner) : TControl(owner, new QTextEdit), attrib
   edit->setPalette(palette);
   lines_ = std::make_unique<TTextLines>(edit->document(), edit,
                                         [this](const QString& text) { SetText(text); });
+  new LongRunWrap(edit->document(), edit,
+                  [edit](QTextOption::WrapMode mode) { edit->setWordWrapMode(mode); });
   attributes_.Reset();
   new PaintWatcher(edit->viewport(), [this] { ApplyPendingText(); });
 }

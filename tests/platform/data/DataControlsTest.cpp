@@ -60,6 +60,17 @@ TEST(DBEdit, TypingEditsTheRecordWhichAMovePostsToTheFile) {
   EXPECT_EQ(c.word.Text(), QStringLiteral("ады"));
 }
 
+TEST(DBEdit, ShowsAndKeepsAFieldLongerThanALineEditHolds) {
+  DataFixture f;
+  const QString word(40000, u'ж');
+  f.db.Exec("UPDATE one SET Word = '" + word + "'");
+  Controls c(&f.dataSet);
+  f.OpenQuery(QStringLiteral("SELECT * FROM one"));
+  EXPECT_EQ(c.word.Text(), word);
+  c.Type(QStringLiteral("ы"));
+  EXPECT_EQ(f.dataSet.FieldByName(QStringLiteral("Word"))->AsString(), word + "ы");
+}
+
 TEST(DBEdit, RefusesTypingWhereTheRecordCannotChange) {
   DataFixture f;
   Controls c(&f.dataSet);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QFile>
 #include <QPlainTextEdit>
@@ -10,9 +11,13 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextLayout>
+#include <algorithm>
+#include <functional>
+#include <vector>
 
 #include "platform/rtl/Cp1251.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/vcl/LongRunWrap.h"
 #include "platform/vcl/Vcl.h"
 
 namespace {
@@ -183,6 +188,122 @@ TEST(RichEdit, AWholeTextReachesTheViewWhenReadWrittenOrPainted) {
   form.Show();
   edit->viewport()->grab();
   EXPECT_EQ(edit->toPlainText(), U("пять"));
+}
+
+// The lines a text control's document is laid out in, each with its width.
+struct LaidOutLine {
+  QString text;
+  qreal width;
+};
+
+std::vector<LaidOutLine> LaidOutLines(QTextDocument* document) {
+  std::vector<LaidOutLine> lines;
+  for (QTextBlock block = document->firstBlock(); block.isValid(); block = block.next()) {
+    document->documentLayout()->blockBoundingRect(block);
+    const QTextLayout* layout = block.layout();
+    for (int i = 0; i < layout->lineCount(); ++i) {
+      const QTextLine line = layout->lineAt(i);
+      lines.push_back(
+          {block.text().mid(line.textStart(), line.textLength()), line.naturalTextWidth()});
+    }
+  }
+  return lines;
+}
+
+TEST(TextControls, ALongRunIsCutWhereTheLineEndsAndOtherTextWrapsAtBlanks) {
+  auto letters = [](qsizetype length) {
+    const QString alphabet = U("абвгдеёжзийклмнопрстуфхцчшщъыьэюя");
+    QString run;
+    while (run.size() < length) run += alphabet;
+    return run.left(length);
+  };
+  const QString prose = U("Он долго шёл по берегу реки и думал о том, что завтра всё решится.");
+  TForm form(nullptr);
+  form.SetBounds(0, 0, 400, 400);
+  auto* memo = new TMemo(&form);
+  auto* rich = new TRichEdit(&form);
+  struct Control {
+    const char* name;
+    TControl* control;
+    std::function<void(const QString&)> setText;
+    QTextDocument* document;
+  };
+  const Control controls[] = {
+      {"memo", memo, [&](const QString& text) { memo->SetText(text); },
+       static_cast<QPlainTextEdit*>(memo->Widget())->document()},
+      {"rich edit", rich,
+       [&](const QString& text) {
+         rich->SetText(text);
+         rich->Document();
+       },
+       rich->Document()},
+  };
+  for (const Control& c : controls) {
+    c.control->SetBounds(0, 0, 180, 300);
+    form.Show();
+    const int room = static_cast<QAbstractScrollArea*>(c.control->Widget())->viewport()->width();
+    // The lines of `text` as the control shows it, each checked to fit the control.
+    auto shown = [&](const QString& text) {
+      c.setText(text);
+      const auto lines = LaidOutLines(c.document);
+      QString joined;
+      for (const LaidOutLine& line : lines) {
+        EXPECT_LE(line.width, room) << c.name << ": " << line.text.toStdString();
+        joined += line.text;
+      }
+      EXPECT_EQ(joined, text) << c.name;
+      return lines;
+    };
+    // Every line that does not end at a blank is a piece of `word`, on a line of its own.
+    auto expectCutOnlyIn = [&](const std::vector<LaidOutLine>& lines, const QString& word) {
+      int cuts = 0;
+      for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+        if (lines[i].text.endsWith(u' ')) continue;
+        ++cuts;
+        EXPECT_TRUE(word.contains(lines[i].text)) << c.name << ": " << lines[i].text.toStdString();
+      }
+      EXPECT_GE(cuts, 1) << c.name;
+    };
+
+    auto wrapsAnywhere = [&] {
+      return c.document->defaultTextOption().wrapMode() == QTextOption::WrapAnywhere;
+    };
+
+    // Ordinary text wraps at blanks; a word wider than the line is cut where the line ends.
+    const QString word = letters(60);
+    const QString ordinary = prose + u' ' + word + u' ' + prose;
+    expectCutOnlyIn(shown(ordinary), word);
+
+    // A run too long for wrapping at blanks, as the control is given it and as it grows in the
+    // control (pasted, say): every line ends where the next character no longer fits, which
+    // lays the text out in one pass; all of it is on the lines.
+    const QString run = letters(kLongestWrappedRun + 1);
+    EXPECT_GT(shown(U("слово ") + run).size(), 20u) << c.name;
+    EXPECT_TRUE(wrapsAnywhere()) << c.name;
+    shown(prose);
+    EXPECT_FALSE(wrapsAnywhere()) << c.name;
+    QTextCursor cursor(c.document);
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(run);
+    EXPECT_TRUE(wrapsAnywhere()) << c.name;
+    const auto grown = LaidOutLines(c.document);
+    EXPECT_GT(grown.size(), 20u) << c.name;
+    for (const LaidOutLine& line : grown) EXPECT_LE(line.width, room) << c.name;
+    cursor.setPosition(cursor.position() - 1000);
+    cursor.setPosition(cursor.position() + 1, QTextCursor::KeepAnchor);
+    cursor.insertText(QStringLiteral(" "));
+    EXPECT_FALSE(wrapsAnywhere()) << c.name << ": a blank broke the run";
+    shown(letters(1000) + QChar::Nbsp + letters(1000));
+    EXPECT_TRUE(wrapsAnywhere()) << c.name << ": a no-break space breaks no line";
+
+    // Ordinary text set after it wraps at blanks again, as does a run of the longest length.
+    shown(run);
+    expectCutOnlyIn(shown(ordinary), word);
+    const QString longest = letters(kLongestWrappedRun);
+    expectCutOnlyIn(shown(prose + u' ' + longest + u' ' + prose), longest);
+    EXPECT_FALSE(wrapsAnywhere()) << c.name;
+    c.control->SetVisible(false);
+  }
 }
 
 }  // namespace

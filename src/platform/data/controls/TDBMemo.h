@@ -1,6 +1,7 @@
 // A memo showing one field of the current record. Its Lines() are the display lines of its text
 // at the memo's width in its font (see DisplayLines), computed also while hidden; without word
-// wrap they are the text's own lines.
+// wrap they are the text's own lines. They break at blanks whatever the text: a shown memo whose
+// text holds a run too long for that (see LongRunWrap) ends each of its lines where it is full.
 #pragma once
 
 #include <QStringList>
