@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
-#include <thread>
 #include <utility>
 
 #include "platform/data/store/DatabaseError.h"
@@ -14,19 +13,26 @@ namespace {
 // A selection of at least this many rows is freed on a thread of its own.
 constexpr size_t kRowsFreedAside = 4096;
 
-// Freeing a large selection's rows (a string or two and a block for each) takes long enough to
-// hold up the step that replaced it; nothing else refers to them, so another thread frees them.
-void Discard(QueryResult rows) {
-  if (rows.rows.size() < kRowsFreedAside) return;
-  std::thread([old = std::move(rows)]() mutable { old = QueryResult(); }).detach();
-}
-
 }  // namespace
 
 TDataSet::TDataSet() = default;
 TDataSet::~TDataSet() {
   const auto observers = observers_;
   for (TDataSetObserver* observer : observers) observer->DataSetDestroyed();
+  // The end of `freeing_` waits for the rows of the last large selection closed to be freed.
+}
+
+// Freeing a large selection's rows (a string or two and a block for each) takes long enough to
+// hold up the step that replaced it; nothing else refers to them, so another thread frees them.
+// The freeing of the selection before is waited for first: it has long ended by then. Anything
+// that fails here frees the rows on this thread, as a small selection's are.
+void TDataSet::Discard(QueryResult rows) noexcept {
+  if (rows.rows.size() < kRowsFreedAside) return;
+  try {
+    // The work holds the rows; they go on its thread as the work ends.
+    freeing_ = WorkThread([old = std::move(rows)] {});
+  } catch (...) {
+  }
 }
 
 EDatabaseError TDataSet::Error(const QString& text) const {
