@@ -139,6 +139,6 @@ class TDataSet {
   bool modified_ = false;
   std::vector<TDataSetObserver*> observers_;
   int controlsDisabled_ = 0;
-  // Frees the rows of the last large selection closed; its end waits for them.
-  WorkThread freeing_;
+  // Free the rows of the large selections closed; its end waits for them.
+  std::vector<WorkThread> freeing_;
 };

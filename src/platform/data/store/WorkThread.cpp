@@ -36,8 +36,8 @@ std::thread StartThread(Body body) {
 
 }  // namespace
 
-WorkThread::WorkThread(std::function<void()> work)
-    : state_(std::make_unique<State>(State{std::move(work), nullptr})) {
+WorkThread::WorkThread(std::function<void()> work) : state_(std::make_unique<State>()) {
+  state_->work = std::move(work);
   // The state lives until the thread is joined: only its owner frees it, after Join().
   try {
     thread_ = StartThread([state = state_.get()] { state->Run(); });
@@ -55,6 +55,7 @@ void WorkThread::State::Run() noexcept {
     error = std::current_exception();
   }
   work = nullptr;
+  finished = true;
 }
 
 WorkThread& WorkThread::operator=(WorkThread&& other) noexcept {

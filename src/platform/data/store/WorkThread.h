@@ -4,6 +4,7 @@
 // here.
 #pragma once
 
+#include <atomic>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -27,6 +28,8 @@ class WorkThread {
   void Wait();
   // False when the work ran on the thread that made this object.
   bool RanOnItsOwnThread() const { return ownThread_; }
+  // True once the work has ended (or when there is none): Wait() then returns at once.
+  bool Finished() const { return !state_ || state_->finished; }
 
  private:
   void Join() noexcept;
@@ -36,6 +39,7 @@ class WorkThread {
   struct State {
     std::function<void()> work;
     std::exception_ptr error;
+    std::atomic<bool> finished{false};
     void Run() noexcept;
   };
   std::unique_ptr<State> state_;
