@@ -1,6 +1,6 @@
 #include "app/StartUp.h"
 
-#include <future>
+#include <memory>
 
 #include "data/EmbeddedTable.h"
 #include "data/ReferenceList.h"
@@ -9,7 +9,9 @@
 #include "dialogs/RichTextWindow.h"
 #include "help_viewer/GuideIdentity.h"
 #include "main_window/MainWindow.h"
+#include "platform/data/TADOConnection.h"
 #include "platform/data/store/ReadAhead.h"
+#include "platform/data/store/WorkThread.h"
 #include "platform/rtl/FileIo.h"
 #include "platform/vcl/DesktopWindows.h"
 
@@ -17,14 +19,14 @@ namespace {
 
 // The embedded tables checked in their order and the main window made. A broken table is reported
 // once, by file, line and rule, and no window is left. The reference lists, the largest table and
-// the last, are checked on another thread while the main window is made: when they are broken,
-// that window is destroyed unshown.
+// the last, are checked on another thread while the main window is made (or after it, when no
+// thread can be started): when they are broken, that window is destroyed unshown.
 void CreateMainWindowWhileTablesAreChecked() {
   LoadMainWindowTables();
-  std::future<void> referenceLists = std::async(std::launch::async, [] { ShippedReferenceList(); });
+  WorkThread referenceLists([] { ShippedReferenceList(); });
   Application->CreateForm(Form1);
   try {
-    referenceLists.get();
+    referenceLists.Wait();
   } catch (...) {
     delete Form1;
     Form1 = nullptr;
@@ -32,24 +34,30 @@ void CreateMainWindowWhileTablesAreChecked() {
   }
 }
 
-// The main window's first activation loads the fiction table from the database: that load
-// starts now, on another thread, while the windows are made.
-void StartTheStartUpLoad() {
-  StartReadAhead(ResolveFileName(kDatabaseFile), StartUpQuery());
+// The windows the start-up made, the last made first; their data sets and connection wait, as
+// they end, for the work they have left on other threads.
+void DestroyWindows() {
+  for (TForm** form : {reinterpret_cast<TForm**>(&Form4), reinterpret_cast<TForm**>(&Form3),
+                       reinterpret_cast<TForm**>(&Form2), reinterpret_cast<TForm**>(&Form1)}) {
+    delete *form;
+    *form = nullptr;
+  }
 }
 
 }  // namespace
 
 int RunTavrine() {
-  // However the run ends, a load still read ahead is waited for before the program ends.
-  struct ReadAheadEnd {
-    ~ReadAheadEnd() { EndReadAhead(); }
-  } readAheadEnd;
+  int exitCode = 0;
   try {
-    StartTheStartUpLoad();
+    // The main window's first activation loads the fiction table from the database: that load
+    // starts now, on another thread, while the windows are made. Until the main window's
+    // connection takes it, the start-up owns it: its end cancels the read and waits for it.
+    std::unique_ptr<ReadAhead> startUpLoad =
+        ReadAhead::Start(ResolveFileName(kDatabaseFile), StartUpQuery());
     Application->Initialize();
     SetWindowLookupPrefix(kWindowLookupPrefix);
     CreateMainWindowWhileTablesAreChecked();
+    Form1->ADOConnection1->SetReadAhead(std::move(startUpLoad));
     // The find dialog, the reference window and the rich-text window are not shown at start-up:
     // they are made once the main window shows its first entry.
     Application->CreateFormLater(Form2);
@@ -58,7 +66,9 @@ int RunTavrine() {
     Application->Run();
   } catch (...) {
     Application->HandleException();
-    return 1;
+    exitCode = 1;
   }
-  return 0;
+  // No work of the program outlives it.
+  DestroyWindows();
+  return exitCode;
 }

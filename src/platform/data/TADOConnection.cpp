@@ -6,6 +6,7 @@
 
 #include "platform/data/store/DataStore.h"
 #include "platform/data/store/DatabaseError.h"
+#include "platform/data/store/ReadAhead.h"
 #include "platform/rtl/FileIo.h"
 
 namespace {
@@ -71,12 +72,22 @@ void TADOConnection::Open() {
   const QString source = Parameter(QStringLiteral("Data Source"));
   if (source.isEmpty())
     throw EDatabaseError(QStringLiteral("The connection names no database file"));
+  std::unique_ptr<ReadAhead> readAhead = std::move(readAhead_);
   store_ = DataStore::Open(ResolveFileName(source),
                            Parameter(QStringLiteral("Jet OLEDB:Database Password")));
+  store_->SetReadAhead(std::move(readAhead));
 }
 
 void TADOConnection::Close() {
+  readAhead_.reset();
   store_.reset();
+}
+
+void TADOConnection::SetReadAhead(std::unique_ptr<ReadAhead> read) {
+  if (Connected())
+    store_->SetReadAhead(std::move(read));
+  else
+    readAhead_ = std::move(read);
 }
 
 DataStore& TADOConnection::Store() {

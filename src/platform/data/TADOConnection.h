@@ -10,6 +10,7 @@
 #include <memory>
 
 class DataStore;
+class ReadAhead;
 
 class TADOConnection {
  public:
@@ -32,10 +33,16 @@ class TADOConnection {
   // The open database; connects first if needed.
   DataStore& Store();
 
+  // A read of the start-up load begun before the connection: the store the connection opens
+  // takes it (DataStore::SetReadAhead). A connection that closes or ends first, or whose file
+  // cannot be opened, ends that read and waits for it.
+  void SetReadAhead(std::unique_ptr<ReadAhead> read);
+
  private:
   QString connectionString_;
   QList<QPair<QString, QString>> parameters_;
   std::unique_ptr<DataStore> store_;
+  std::unique_ptr<ReadAhead> readAhead_;
 };
 
 // A value written for a connection string: in double quotes, a quote inside doubled.

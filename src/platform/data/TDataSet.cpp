@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
-#include <thread>
 #include <utility>
 
 #include "platform/data/store/DatabaseError.h"
@@ -14,19 +13,28 @@ namespace {
 // A selection of at least this many rows is freed on a thread of its own.
 constexpr size_t kRowsFreedAside = 4096;
 
-// Freeing a large selection's rows (a string or two and a block for each) takes long enough to
-// hold up the step that replaced it; nothing else refers to them, so another thread frees them.
-void Discard(QueryResult rows) {
-  if (rows.rows.size() < kRowsFreedAside) return;
-  std::thread([old = std::move(rows)]() mutable { old = QueryResult(); }).detach();
-}
-
 }  // namespace
 
 TDataSet::TDataSet() = default;
 TDataSet::~TDataSet() {
   const auto observers = observers_;
   for (TDataSetObserver* observer : observers) observer->DataSetDestroyed();
+  // The end of `freeing_` waits for the rows of the large selections closed to be freed.
+}
+
+// Freeing a large selection's rows (a string or two and a block for each) takes long enough to
+// hold up the step that replaced it; nothing else refers to them, so another thread frees them.
+// A freeing still under way (the start-up's selection, a click ago) is not waited for; those that
+// have ended are joined here. Anything that fails here frees the rows on this thread, as a small
+// selection's are.
+void TDataSet::Discard(QueryResult rows) noexcept {
+  if (rows.rows.size() < kRowsFreedAside) return;
+  try {
+    std::erase_if(freeing_, [](const WorkThread& freeing) { return freeing.Finished(); });
+    // The work holds the rows; they go on its thread as the work ends.
+    freeing_.emplace_back([old = std::move(rows)] {});
+  } catch (...) {
+  }
 }
 
 EDatabaseError TDataSet::Error(const QString& text) const {

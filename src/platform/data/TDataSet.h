@@ -15,6 +15,7 @@
 #include "platform/data/TField.h"
 #include "platform/data/store/DatabaseError.h"
 #include "platform/data/store/QueryResult.h"
+#include "platform/data/store/WorkThread.h"
 
 enum TDataSetState { dsInactive, dsBrowse, dsEdit, dsInsert };
 
@@ -122,6 +123,7 @@ class TDataSet {
   void ApplyView(std::vector<size_t> view);
   void Scrolled();
   void Notify();
+  void Discard(QueryResult rows) noexcept;
 
   QString name_;
   TDataSetState state_ = dsInactive;
@@ -137,4 +139,6 @@ class TDataSet {
   bool modified_ = false;
   std::vector<TDataSetObserver*> observers_;
   int controlsDisabled_ = 0;
+  // Free the rows of the large selections closed; its end waits for them.
+  std::vector<WorkThread> freeing_;
 };

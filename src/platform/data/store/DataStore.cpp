@@ -6,7 +6,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <deque>
-#include <future>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <thread>
@@ -21,6 +21,7 @@
 #include "platform/data/store/SelectText.h"
 #include "platform/data/store/SqliteStatement.h"
 #include "platform/data/store/TableParts.h"
+#include "platform/data/store/WorkThread.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ constexpr size_t kFetchBatchesInFlight = 4;
 
 // A store's connection is used by one thread at a time (a fetch's other threads get copies of the
 // bytes, never the connection), so SQLite's lock around every call on it is left out.
-sqlite3* OpenSqlite(const QString& path, int flags) {
+sqlite3* OpenSqlite(const QString& path, int flags, LockWait wait) {
   sqlite3* db = nullptr;
   if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags | SQLITE_OPEN_NOMUTEX,
                       nullptr) != SQLITE_OK) {
@@ -42,7 +43,7 @@ sqlite3* OpenSqlite(const QString& path, int flags) {
     sqlite3_close(db);
     throw EDatabaseError(QStringLiteral("Could not open the database %1: %2").arg(path, reason));
   }
-  sqlite3_busy_timeout(db, kBusyTimeoutMs);
+  sqlite3_busy_timeout(db, wait == LockWait::Wait ? kBusyTimeoutMs : 0);
   RegisterJetLike(db);
   return db;
 }
@@ -67,11 +68,12 @@ void CheckFormat(const QString& path, const DatabaseFileInfo& info) {
 
 }  // namespace
 
-std::unique_ptr<DataStore> DataStore::Open(const QString& path, const QString& password) {
+std::unique_ptr<DataStore> DataStore::Open(const QString& path, const QString& password,
+                                           LockWait wait) {
   const DatabaseFileInfo info = InspectDatabaseFile(path);
   CheckFormat(path, info);
   if (info.format == DatabaseFormat::Sqlite) {
-    sqlite3* db = OpenSqlite(path, SQLITE_OPEN_READWRITE);
+    sqlite3* db = OpenSqlite(path, SQLITE_OPEN_READWRITE, wait);
     // A file that starts like SQLite but is damaged fails here rather than at the first query.
     char* error = nullptr;
     if (sqlite3_exec(db, "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, &error) !=
@@ -89,7 +91,8 @@ std::unique_ptr<DataStore> DataStore::Open(const QString& path, const QString& p
   // Like the Jet engine: a file with a password opens only with that password.
   if (!info.storedPassword.isEmpty() && info.storedPassword != password)
     throw EDatabaseError(QStringLiteral("Not a valid password for the database %1.").arg(path));
-  sqlite3* db = OpenSqlite(QStringLiteral(":memory:"), SQLITE_OPEN_READWRITE | SQLITE_OPEN_MEMORY);
+  sqlite3* db =
+      OpenSqlite(QStringLiteral(":memory:"), SQLITE_OPEN_READWRITE | SQLITE_OPEN_MEMORY, wait);
   return std::unique_ptr<DataStore>(new DataStore(db, std::move(reader), path));
 }
 
@@ -97,6 +100,8 @@ DataStore::DataStore(sqlite3* db, std::unique_ptr<AccessReader> access, const QS
     : db_(db), access_(std::move(access)), path_(path) {}
 
 DataStore::~DataStore() {
+  // A read ahead not taken is ended first: it reads on a connection of its own.
+  readAhead_.reset();
   sqlite3_close(db_);
 }
 
@@ -125,9 +130,28 @@ void DataStore::Prepare(const QString& sql) {
   }
 }
 
+void DataStore::SetReadAhead(std::unique_ptr<ReadAhead> read) {
+  readAhead_ = std::move(read);
+}
+
+void DataStore::Interrupt() {
+  interrupted_ = true;
+  sqlite3_interrupt(db_);
+}
+
+void DataStore::CheckNotInterrupted() const {
+  if (interrupted_) throw EDatabaseError(QStringLiteral("The read was interrupted"));
+}
+
 QueryResult DataStore::Select(const QString& sql, const QVariantList& parameters) {
-  if (!access_ && parameters.isEmpty())
-    if (std::optional<QueryResult> read = TakeReadAhead(path_, sql)) return std::move(*read);
+  if (readAhead_) {
+    // The first select takes the rows read ahead when it asks for them, and otherwise ends that
+    // read and waits for it.
+    const std::unique_ptr<ReadAhead> readAhead = std::move(readAhead_);
+    if (!access_ && parameters.isEmpty())
+      if (std::optional<QueryResult> read = readAhead->Take(path_, sql)) return std::move(*read);
+  }
+  CheckNotInterrupted();
   const SelectText text = ParseSelectText(sql);
   Prepare(text.body);
   // A plain select of one table of a writable store also fetches each row's key, when the
@@ -157,7 +181,8 @@ QueryResult DataStore::Select(const QString& sql, const QVariantList& parameters
   std::vector<SortedRun> runs;
   // A whole table of a file is read in parts on several connections at once.
   if (key && text.wholeTable &&
-      ReadTableInParts(db_, path_, text.singleTable, *key, writable, sorter, result, runs)) {
+      ReadTableInParts(db_, path_, text.singleTable, *key, writable, sorter, interrupted_, result,
+                       runs)) {
     sorter.Finish(result, std::move(runs));
     return result;
   }
@@ -190,13 +215,29 @@ QueryResult DataStore::Select(const QString& sql, const QVariantList& parameters
     if (sorter.Sorts()) made.run = sorter.Run(made.rows, firstRow);
     return made;
   };
-  std::deque<std::future<Made>> pending;
-  const auto join = [&] {
-    Made made = pending.front().get();
-    pending.pop_front();
+  const auto append = [&](Made&& made) {
     std::move(made.rows.begin(), made.rows.end(), std::back_inserter(result.rows));
     result.rowIds.insert(result.rowIds.end(), made.rowIds.begin(), made.rowIds.end());
     runs.push_back(std::move(made.run));
+  };
+  // A batch being made, on a thread of its own (or made at once when none can be started). Its
+  // work fills `made`, so it stays where it was made.
+  struct Batch {
+    explicit Batch(std::function<Made()> work)
+        : making([this, work = std::move(work)] { made = work(); }) {}
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+    Made made;
+    WorkThread making;  // after `made`: it ends first, and its end waits for the work
+  };
+  // The batches in flight, oldest first (a deque keeps each where it was made). Their work
+  // refers to `make` and `sorter`, declared above: `pending` ends before them, so that on every
+  // way out, a failed step or a failed batch included, each batch's thread is joined first.
+  std::deque<Batch> pending;
+  const auto join = [&] {
+    pending.front().making.Wait();
+    append(std::move(pending.front().made));
+    pending.pop_front();
   };
   const size_t workers =
       std::min<size_t>(kFetchBatchesInFlight, std::max(1u, std::thread::hardware_concurrency()));
@@ -208,9 +249,13 @@ QueryResult DataStore::Select(const QString& sql, const QVariantList& parameters
     more = statement.Step();
     if (more) statement.AppendRaw(*raw);
     if (raw->Count() == kFetchBatchRows || (!more && raw->Count() > 0)) {
-      // A small result is made here.
-      const auto policy = pending.empty() && !more ? std::launch::deferred : std::launch::async;
-      pending.push_back(std::async(policy, [raw, fetched, &make] { return make(*raw, fetched); }));
+      CheckNotInterrupted();
+      if (pending.empty() && !more) {
+        // A small result is made here.
+        append(make(*raw, fetched));
+      } else {
+        pending.emplace_back([raw, fetched, &make] { return make(*raw, fetched); });
+      }
       fetched += raw->Count();
       const size_t capacity = raw->bytes.size();
       raw = std::make_shared<RawRows>();

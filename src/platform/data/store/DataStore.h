@@ -5,19 +5,26 @@
 
 #include <QString>
 #include <QVariantList>
+#include <atomic>
 #include <memory>
 
 #include "platform/data/store/QueryResult.h"
 
 struct sqlite3;
 class AccessReader;
+class ReadAhead;
+
+// Whether a query waits a few seconds for another connection's lock on the file before it fails.
+enum class LockWait { Wait, None };
 
 class DataStore {
  public:
   // Throws EDatabaseError with a message naming the file when it is missing, unreadable, not a
   // database, damaged or cut short, or an Access file whose password differs from `password`.
-  // Another program's lock on an SQLite file is waited for a few seconds before it fails.
-  static std::unique_ptr<DataStore> Open(const QString& path, const QString& password);
+  // Another program's lock on an SQLite file is waited for a few seconds before it fails, unless
+  // `wait` says otherwise.
+  static std::unique_ptr<DataStore> Open(const QString& path, const QString& password,
+                                         LockWait wait = LockWait::Wait);
   ~DataStore();
 
   // False for an Access file and for an SQLite file the system lets us only read.
@@ -25,6 +32,14 @@ class DataStore {
 
   // Runs one SELECT with `parameters` bound to its '?' places, in order. Throws EDatabaseError.
   QueryResult Select(const QString& sql, const QVariantList& parameters = {});
+
+  // A read of this file started ahead of its select: the next select takes its rows when it asks
+  // for them, and otherwise ends it and waits for it; so does the store's end.
+  void SetReadAhead(std::unique_ptr<ReadAhead> read);
+
+  // Makes the select running on another thread, and every later one, fail soon (EDatabaseError).
+  // Safe to call from any thread.
+  void Interrupt();
 
   // Writes `values` into the named columns of one row, found by the key a select of its table
   // fetched with it, and returns the row as stored afterwards. Refused when the row is no longer
@@ -36,8 +51,11 @@ class DataStore {
  private:
   DataStore(sqlite3* db, std::unique_ptr<AccessReader> access, const QString& path);
   void Prepare(const QString& sql);
+  void CheckNotInterrupted() const;
 
   sqlite3* db_;
   std::unique_ptr<AccessReader> access_;
   QString path_;
+  std::atomic<bool> interrupted_{false};
+  std::unique_ptr<ReadAhead> readAhead_;
 };

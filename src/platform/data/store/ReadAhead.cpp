@@ -2,10 +2,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <future>
-#include <memory>
-#include <mutex>
-#include <thread>
 
 #include "platform/data/store/DataStore.h"
 #include "platform/data/store/FileFormat.h"
@@ -23,63 +19,72 @@ std::optional<quint32> ChangeCounter(const QString& path) {
   return byte(24) << 24 | byte(25) << 16 | byte(26) << 8 | byte(27);
 }
 
-struct Read {
-  QueryResult rows;
-  quint32 counter = 0;
-};
-
-struct Pending {
-  QString path;  // canonical
-  QString sql;
-  std::future<std::optional<Read>> rows;
-};
-
-std::mutex g_mutex;
-std::unique_ptr<Pending> g_pending;
-// Set on the thread that reads ahead, whose own select must not wait for itself.
-thread_local bool t_readingAhead = false;
-
-std::unique_ptr<Pending> TakePending() {
-  std::lock_guard lock(g_mutex);
-  return std::move(g_pending);
-}
-
 }  // namespace
 
-void StartReadAhead(const QString& path, const QString& sql) {
+std::unique_ptr<ReadAhead> ReadAhead::Start(const QString& path, const QString& sql) {
   const QString canonical = QFileInfo(path).canonicalFilePath();
   if (canonical.isEmpty() || InspectDatabaseFile(canonical).format != DatabaseFormat::Sqlite ||
       !ChangeCounter(canonical))
-    return;
-  std::lock_guard lock(g_mutex);
-  if (g_pending) return;
-  std::promise<std::optional<Read>> promise;
-  g_pending = std::make_unique<Pending>(Pending{canonical, sql, promise.get_future()});
-  std::thread([canonical, sql, promise = std::move(promise)]() mutable {
-    t_readingAhead = true;
-    std::optional<Read> read;
-    try {
-      // Rows read between two equal counters were read from that state of the file.
-      const std::optional<quint32> before = ChangeCounter(canonical);
-      QueryResult rows = DataStore::Open(canonical, QString())->Select(sql);
-      if (before && ChangeCounter(canonical) == before) read = Read{std::move(rows), *before};
-    } catch (...) {
-      // The select that asks for these rows reads them itself, and meets the error there.
+    return nullptr;
+  try {
+    return std::unique_ptr<ReadAhead>(new ReadAhead(canonical, sql));
+  } catch (...) {
+    // Only speed is lost: the select reads the rows itself.
+    return nullptr;
+  }
+}
+
+ReadAhead::ReadAhead(const QString& path, const QString& sql)
+    : path_(path), sql_(sql), thread_([this] { Read(); }) {}
+
+ReadAhead::~ReadAhead() {
+  Cancel();
+}
+
+void ReadAhead::Read() noexcept {
+  try {
+    // Rows read between two equal counters were read from that state of the file.
+    const std::optional<quint32> before = ChangeCounter(path_);
+    // A read ahead never waits for another program's lock: the select that asks for the rows
+    // then waits itself.
+    const std::unique_ptr<DataStore> store = DataStore::Open(path_, QString(), LockWait::None);
+    {
+      std::lock_guard lock(mutex_);
+      if (cancelled_) return;
+      store_ = store.get();
     }
-    promise.set_value(std::move(read));
-  }).detach();
+    // The store is no longer to be interrupted once the read is over, however it ends.
+    struct Withdraw {
+      ReadAhead& read;
+      ~Withdraw() {
+        std::lock_guard lock(read.mutex_);
+        read.store_ = nullptr;
+      }
+    } withdraw{*this};
+    QueryResult rows = store->Select(sql_);
+    if (before && ChangeCounter(path_) == before) read_ = Rows{std::move(rows), *before};
+  } catch (...) {
+    // The select that asks for these rows reads them itself, and meets the error there.
+  }
 }
 
-std::optional<QueryResult> TakeReadAhead(const QString& path, const QString& sql) {
-  if (t_readingAhead) return std::nullopt;
-  std::unique_ptr<Pending> pending = TakePending();
-  if (!pending || pending->sql != sql || QFileInfo(path).canonicalFilePath() != pending->path)
+void ReadAhead::Cancel() {
+  {
+    std::lock_guard lock(mutex_);
+    cancelled_ = true;
+    if (store_) store_->Interrupt();
+  }
+  thread_.Wait();
+  read_.reset();
+}
+
+std::optional<QueryResult> ReadAhead::Take(const QString& path, const QString& sql) {
+  if (sql != sql_ || QFileInfo(path).canonicalFilePath() != path_) {
+    Cancel();
     return std::nullopt;
-  std::optional<Read> read = pending->rows.get();
-  if (!read || ChangeCounter(pending->path) != read->counter) return std::nullopt;
+  }
+  thread_.Wait();
+  std::optional<Rows> read = std::exchange(read_, std::nullopt);
+  if (!read || ChangeCounter(path_) != read->counter) return std::nullopt;
   return std::move(read->rows);
-}
-
-void EndReadAhead() {
-  if (std::unique_ptr<Pending> pending = TakePending()) pending->rows.wait();
 }

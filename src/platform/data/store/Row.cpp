@@ -48,20 +48,33 @@ Kind KindOf(const QVariant& value) {
   }
 }
 
+// Destroys the first `made` cells of `block`, whose kinds are all written.
+void DestroyCells(unsigned char* block, size_t made) noexcept {
+  unsigned char* cell = block + CellsStart(Count(block));
+  for (size_t c = 0; c < made; ++c) {
+    const unsigned char kind = block[2 + c];
+    if (kind == Text) std::launder(reinterpret_cast<QString*>(cell))->~QString();
+    if (kind == Other) std::launder(reinterpret_cast<QVariant*>(cell))->~QVariant();
+    cell += CellSize(kind);
+  }
+}
+
 }  // namespace
 
-Row::Row(std::initializer_list<QVariant> values) {
-  Make(values.begin(), static_cast<qsizetype>(values.size()));
+void Row::BlockFree::operator()(unsigned char* block) const noexcept {
+  DestroyCells(block, Count(block));
+  std::free(block);
 }
 
-Row::Row(const QVariantList& values) {
-  Make(values.constData(), values.size());
-}
+Row::Row(std::initializer_list<QVariant> values)
+    : block_(Make(values.begin(), static_cast<qsizetype>(values.size()))) {}
+
+Row::Row(const QVariantList& values) : block_(Make(values.constData(), values.size())) {}
 
 Row::Row(const Row& other) {
   if (!other.block_) return;
   const QVariantList values = other.Values();
-  Make(values.constData(), values.size());
+  block_ = Make(values.constData(), values.size());
 }
 
 Row& Row::operator=(const Row& other) {
@@ -69,79 +82,63 @@ Row& Row::operator=(const Row& other) {
   return *this;
 }
 
-Row& Row::operator=(Row&& other) noexcept {
-  if (this != &other) {
-    Free();
-    block_ = other.block_;
-    other.block_ = nullptr;
-  }
-  return *this;
-}
-
-Row::~Row() {
-  Free();
-}
-
-void Row::Make(const QVariant* values, qsizetype count) {
+Row::Block Row::Make(const QVariant* values, qsizetype count) {
   if (count > 0xFFFF) throw std::length_error("a row of more than 65535 values");
   const auto cells = static_cast<size_t>(count);
   size_t bytes = CellsStart(cells);
   for (size_t c = 0; c < cells; ++c) bytes += CellSize(KindOf(values[c]));
-  block_ = static_cast<unsigned char*>(std::malloc(bytes));
-  if (!block_) throw std::bad_alloc();
-  block_[0] = static_cast<unsigned char>(cells & 0xFF);
-  block_[1] = static_cast<unsigned char>(cells >> 8);
-  unsigned char* cell = block_ + CellsStart(cells);
-  for (size_t c = 0; c < cells; ++c) {
-    const Kind kind = KindOf(values[c]);
-    block_[2 + c] = kind;
-    switch (kind) {
-      case Null:
-        break;
-      case Integer: {
-        const qint64 integer = values[c].toLongLong();
-        std::memcpy(cell, &integer, 8);
-        break;
+  auto* block = static_cast<unsigned char*>(std::malloc(bytes));
+  if (!block) throw std::bad_alloc();
+  // The count and every kind are written before any cell, so that the cells made so far can be
+  // found and destroyed when a later one throws; the block is owned only once all are made.
+  block[0] = static_cast<unsigned char>(cells & 0xFF);
+  block[1] = static_cast<unsigned char>(cells >> 8);
+  for (size_t c = 0; c < cells; ++c) block[2 + c] = KindOf(values[c]);
+  unsigned char* cell = block + CellsStart(cells);
+  size_t made = 0;
+  try {
+    for (; made < cells; ++made) {
+      const QVariant& value = values[made];
+      switch (block[2 + made]) {
+        case Integer: {
+          const qint64 integer = value.toLongLong();
+          std::memcpy(cell, &integer, 8);
+          break;
+        }
+        case Real: {
+          const double real = value.toDouble();
+          std::memcpy(cell, &real, 8);
+          break;
+        }
+        case Text:
+          new (cell) QString(*static_cast<const QString*>(value.constData()));
+          break;
+        case Other:
+          new (cell) QVariant(value);
+          break;
+        default:
+          break;
       }
-      case Real: {
-        const double real = values[c].toDouble();
-        std::memcpy(cell, &real, 8);
-        break;
-      }
-      case Text:
-        new (cell) QString(*static_cast<const QString*>(values[c].constData()));
-        break;
-      case Other:
-        new (cell) QVariant(values[c]);
-        break;
+      cell += CellSize(block[2 + made]);
     }
-    cell += CellSize(kind);
+  } catch (...) {
+    DestroyCells(block, made);
+    std::free(block);
+    throw;
   }
-}
-
-void Row::Free() {
-  if (!block_) return;
-  const size_t cells = Count(block_);
-  unsigned char* cell = block_ + CellsStart(cells);
-  for (size_t c = 0; c < cells; ++c) {
-    const unsigned char kind = block_[2 + c];
-    if (kind == Text) std::launder(reinterpret_cast<QString*>(cell))->~QString();
-    if (kind == Other) std::launder(reinterpret_cast<QVariant*>(cell))->~QVariant();
-    cell += CellSize(kind);
-  }
-  std::free(block_);
-  block_ = nullptr;
+  return Block(block);
 }
 
 qsizetype Row::size() const {
-  return block_ ? static_cast<qsizetype>(Count(block_)) : 0;
+  return block_ ? static_cast<qsizetype>(Count(block_.get())) : 0;
 }
 
 QVariant Row::operator[](qsizetype column) const {
   if (column < 0 || column >= size()) return QVariant();
-  const unsigned char* cell = block_ + CellsStart(Count(block_));
-  for (qsizetype c = 0; c < column; ++c) cell += CellSize(block_[2 + c]);
-  switch (block_[2 + column]) {
+  const unsigned char* block = block_.get();
+  const unsigned char* cell = block + CellsStart(Count(block));
+  for (qsizetype c = 0; c < column; ++c) cell += CellSize(block[2 + c]);
+  switch (block[2 + column]) {
     case Integer: {
       qint64 integer;
       std::memcpy(&integer, cell, 8);
@@ -162,9 +159,10 @@ QVariant Row::operator[](qsizetype column) const {
 }
 
 const QString* Row::TextAt(qsizetype column) const {
-  if (column < 0 || column >= size() || block_[2 + column] != Text) return nullptr;
-  const unsigned char* cell = block_ + CellsStart(Count(block_));
-  for (qsizetype c = 0; c < column; ++c) cell += CellSize(block_[2 + c]);
+  if (column < 0 || column >= size() || block_.get()[2 + column] != Text) return nullptr;
+  const unsigned char* block = block_.get();
+  const unsigned char* cell = block + CellsStart(Count(block));
+  for (qsizetype c = 0; c < column; ++c) cell += CellSize(block[2 + c]);
   return std::launder(reinterpret_cast<const QString*>(cell));
 }
 

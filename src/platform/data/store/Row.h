@@ -8,17 +8,20 @@
 #include <QVariant>
 #include <QVariantList>
 #include <initializer_list>
+#include <memory>
 
 class Row {
  public:
   Row() = default;
   Row(std::initializer_list<QVariant> values);
   explicit Row(const QVariantList& values);
+  // A copy that throws (memory) leaves nothing made; an assignment that throws leaves the row as
+  // it was.
   Row(const Row& other);
-  Row(Row&& other) noexcept : block_(other.block_) { other.block_ = nullptr; }
+  Row(Row&& other) noexcept = default;
   Row& operator=(const Row& other);
-  Row& operator=(Row&& other) noexcept;
-  ~Row();
+  Row& operator=(Row&& other) noexcept = default;
+  ~Row() = default;
 
   qsizetype size() const;
   bool isEmpty() const { return size() == 0; }
@@ -29,9 +32,15 @@ class Row {
   bool operator==(const Row& other) const;
 
  private:
-  void Make(const QVariant* values, qsizetype count);
-  void Free();
+  // Destroys the cells of a whole block and frees it.
+  struct BlockFree {
+    void operator()(unsigned char* block) const noexcept;
+  };
+  using Block = std::unique_ptr<unsigned char, BlockFree>;
+  // A block holding `values`, each cell made; nothing is left behind when a copy throws.
+  static Block Make(const QVariant* values, qsizetype count);
 
-  // The count, the cells' kinds, then the cells, each at an offset that suits it.
-  unsigned char* block_ = nullptr;
+  // The count, the cells' kinds, then the cells, each at an offset that suits it. Its owner frees
+  // it, and a moved-from row holds none.
+  Block block_;
 };

@@ -149,10 +149,12 @@ bool AppendKeyPart(const QVariant& cell, bool descending, std::string& key, Know
   return true;
 }
 
-// Rows whose keys are equal keep the order the query returned them in.
-bool Before(const SortedRun::Item& a, const SortedRun::Item& b) {
+// Rows whose keys are equal keep the order the query returned them in. `aKeys` and `bKeys` are
+// the keys of the runs the items belong to.
+bool Before(const SortedRun::Item& a, const char* aKeys, const SortedRun::Item& b,
+            const char* bKeys) {
   if (a.prefix != b.prefix) return a.prefix < b.prefix;
-  const int c = std::memcmp(a.key, b.key, std::min(a.length, b.length));
+  const int c = std::memcmp(aKeys + a.key, bKeys + b.key, std::min(a.length, b.length));
   if (c != 0) return c < 0;
   if (a.length != b.length) return a.length < b.length;
   return a.row < b.row;
@@ -212,13 +214,12 @@ RowSorter::RowSorter(const QStringList& columns, const QList<SortTerm>& order) :
 }
 
 // Each row's key is one byte string of all its terms; the run's keys lie in one buffer that the
-// items point into, and the items carry the keys' first eight bytes as a number, so that most
+// items name places in, and the items carry the keys' first eight bytes as a number, so that most
 // comparisons need no more.
 SortedRun RowSorter::Run(std::span<const Row> rows, size_t first) const {
   SortedRun run;
   std::string& key = run.keys;
-  // Room for the keys of short rows from the start: the buffer moves as it grows, and is never
-  // kept inside the string itself.
+  // Room for the keys of short rows from the start, so that the buffer seldom moves as it grows.
   key.reserve(std::max<size_t>(64, rows.size() * 48));
   std::vector<size_t> starts;
   starts.reserve(rows.size() + 1);
@@ -241,9 +242,14 @@ SortedRun RowSorter::Run(std::span<const Row> rows, size_t first) const {
     quint64 prefix = 0;
     for (size_t b = 0; b < 8; ++b)
       prefix = (prefix << 8) | (b < length ? static_cast<unsigned char>(bytes[b]) : 0u);
-    run.items[i] = {prefix, bytes, static_cast<quint32>(length), static_cast<quint32>(first + i)};
+    run.items[i] = {prefix, starts[i], static_cast<quint32>(length),
+                    static_cast<quint32>(first + i)};
   }
-  std::sort(run.items.begin(), run.items.end(), Before);
+  const char* keys = run.keys.data();
+  std::sort(run.items.begin(), run.items.end(),
+            [keys](const SortedRun::Item& a, const SortedRun::Item& b) {
+              return Before(a, keys, b, keys);
+            });
   return run;
 }
 
@@ -259,7 +265,8 @@ void RowSorter::Finish(QueryResult& result, std::vector<SortedRun> runs) const {
   std::erase_if(runs, [](const SortedRun& run) { return run.items.empty(); });
   std::vector<size_t> next(runs.size(), 0);
   const auto later = [&](size_t a, size_t b) {
-    return Before(runs[b].items[next[b]], runs[a].items[next[a]]);
+    return Before(runs[b].items[next[b]], runs[b].keys.data(), runs[a].items[next[a]],
+                  runs[a].keys.data());
   };
   std::vector<size_t> heads(runs.size());
   std::iota(heads.begin(), heads.end(), 0);

@@ -9,15 +9,16 @@
 #include "platform/data/store/QueryResult.h"
 #include "platform/data/store/SelectText.h"
 
-// The sort keys of a run of consecutive fetched rows, in the run's order.
+// The sort keys of a run of consecutive fetched rows, in the run's order. The items name their
+// keys by place in `keys`, never by address, so that a run can be moved or copied as a value.
 struct SortedRun {
   struct Item {
     quint64 prefix;  // the key's first eight bytes, big-endian
-    const char* key;
+    size_t key;      // where the key begins in `keys`
     quint32 length;
     quint32 row;  // in the whole result
   };
-  std::string keys;  // on the heap, so that moving the run keeps the items' pointers
+  std::string keys;
   std::vector<Item> items;
   bool real = false;  // a term holds a real number: the run has no keys
 };

@@ -8,10 +8,12 @@
 #include <condition_variable>
 #include <exception>
 #include <mutex>
-#include <system_error>
 #include <thread>
+#include <utility>
 
+#include "platform/data/store/DatabaseError.h"
 #include "platform/data/store/SqliteStatement.h"
+#include "platform/data/store/WorkThread.h"
 
 namespace {
 
@@ -93,7 +95,8 @@ class StartLatch {
 };
 
 void ReadPart(const QString& path, const QString& sql, bool withRowIds, const RowSorter& sorter,
-              Part& part, StartLatch& latch, const std::atomic<bool>& abandoned) {
+              Part& part, StartLatch& latch, const std::atomic<bool>& abandoned,
+              const std::atomic<bool>& interrupted) {
   sqlite3* db = nullptr;
   bool arrived = false;
   try {
@@ -119,7 +122,7 @@ void ReadPart(const QString& path, const QString& sql, bool withRowIds, const Ro
         const std::vector<Row>& chunk = part.chunks.back();
         if (sorter.Sorts()) part.runs.push_back(sorter.Run(chunk, count - chunk.size()));
       };
-      for (; more && !abandoned; more = statement.Step()) {
+      for (; more && !abandoned && !interrupted; more = statement.Step()) {
         if (count % kChunkRows == 0) {
           if (count > 0) sortChunk();
           part.chunks.emplace_back().reserve(kChunkRows);
@@ -129,7 +132,7 @@ void ReadPart(const QString& path, const QString& sql, bool withRowIds, const Ro
         if (withRowIds) part.rowIds.push_back(statement.Value(0).toLongLong());
         ++count;
       }
-      if (count > 0 && !abandoned) sortChunk();
+      if (count > 0 && !abandoned && !interrupted) sortChunk();
     }
   } catch (...) {
     if (part.started)
@@ -144,13 +147,26 @@ void ReadPart(const QString& path, const QString& sql, bool withRowIds, const Ro
 }  // namespace
 
 bool ReadTableInParts(sqlite3* db, const QString& path, const QString& table, const QString& rowKey,
-                      bool withRowIds, const RowSorter& sorter, QueryResult& result,
+                      bool withRowIds, const RowSorter& sorter,
+                      const std::atomic<bool>& interrupted, QueryResult& result,
                       std::vector<SortedRun>& runs) {
   if (!ScansInRowidOrder(db, table)) return false;
   // The first connection's read holds the file's lock until every part has begun, so that no
   // writer commits between their starts.
   if (sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK) return false;
-  const auto end = [db] { sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr); };
+  // Ends that read on every way out; declared before the parts' threads, so that on an error it
+  // ends after they are joined.
+  class FirstRead {
+   public:
+    explicit FirstRead(sqlite3* db) : db_(db) {}
+    ~FirstRead() { End(); }
+    void End() {
+      if (db_) sqlite3_exec(std::exchange(db_, nullptr), "COMMIT", nullptr, nullptr, nullptr);
+    }
+
+   private:
+    sqlite3* db_;
+  } firstRead(db);
   sqlite3_stmt* bounds = nullptr;
   const QByteArray boundsSql =
       // Each bound on its own, so that each is read from one end of the table.
@@ -169,10 +185,7 @@ bool ReadTableInParts(sqlite3* db, const QString& path, const QString& table, co
   const size_t parts =
       std::min<size_t>({kMostParts, std::max(1u, std::thread::hardware_concurrency()),
                         static_cast<size_t>(range / kLeastRowsPerPart)});
-  if (parts < 2) {
-    end();
-    return false;
-  }
+  if (parts < 2) return false;
   const QString sql =
       QStringLiteral("SELECT %1* FROM %2 WHERE %3 >= ? AND %3 <= ?")
           .arg(withRowIds ? rowKey + QStringLiteral(", ") : QString(), QuotedName(table), rowKey);
@@ -185,24 +198,30 @@ bool ReadTableInParts(sqlite3* db, const QString& path, const QString& table, co
   }
   StartLatch latch(parts);
   std::atomic<bool> abandoned{false};
-  std::vector<std::thread> threads;
-  for (Part& part : read) {
-    try {
-      threads.emplace_back(ReadPart, std::cref(path), std::cref(sql), withRowIds, std::cref(sorter),
-                           std::ref(part), std::ref(latch), std::cref(abandoned));
-    } catch (const std::system_error&) {
-      // No thread for this part: the table goes back to one connection.
-      part.refused = true;
-      latch.Arrive();
-    }
+  // The parts' threads refer to everything above; `threads` ends first, and its end joins them.
+  std::vector<WorkThread> threads;
+  try {
+    threads.reserve(parts);
+    // A part no thread can be started for is read here, at once: the first connection holds the
+    // lock meanwhile, as it does for the parts read on threads of their own.
+    for (Part& part : read)
+      threads.emplace_back([&, part = &part] {
+        ReadPart(path, sql, withRowIds, sorter, *part, latch, abandoned, interrupted);
+      });
+    latch.Wait();
+  } catch (...) {
+    // Whatever failed here (the start of a thread, memory), the parts that did start stop at
+    // their next row and are joined before the error goes on.
+    abandoned = true;
+    throw;
   }
-  latch.Wait();
-  end();
+  firstRead.End();
   if (std::any_of(read.begin(), read.end(), [](const Part& p) { return p.refused; }))
     abandoned = true;
-  for (std::thread& thread : threads) thread.join();
+  threads.clear();
   for (const Part& part : read)
     if (part.error) std::rethrow_exception(part.error);
+  if (interrupted) throw EDatabaseError(QStringLiteral("The read was interrupted"));
   if (abandoned) return false;
   size_t total = result.rows.size();
   for (const Part& part : read) total += part.Count();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <atomic>
 #include <vector>
 
 #include "platform/data/store/QueryResult.h"
@@ -13,10 +14,13 @@ struct sqlite3;
 
 // Appends every row of `table` to `result` (whose columns are set), in the order a plain scan
 // of the table on `db` gives, with each row's rowid (read as `rowKey`) first when `withRowIds`,
-// and the sorted runs
-// of their keys to `runs` when `sorter` sorts. False, with nothing appended, when the table is
-// too small to gain or cannot be read in parts with the same rows in the same order: the caller
-// then reads it on `db`. Throws EDatabaseError when a part fails after it began.
+// and the sorted runs of their keys to `runs` when `sorter` sorts. False, with nothing appended,
+// when the table is too small to gain or cannot be read in parts with the same rows in the same
+// order: the caller then reads it on `db`. A part no thread can be started for is read on the
+// calling thread. Throws EDatabaseError when a part fails after it began, or when `interrupted`
+// is set meanwhile; any other error is thrown as it is. Every part's thread has been joined and
+// `db`'s read ended when it returns or throws.
 bool ReadTableInParts(sqlite3* db, const QString& path, const QString& table, const QString& rowKey,
-                      bool withRowIds, const RowSorter& sorter, QueryResult& result,
+                      bool withRowIds, const RowSorter& sorter,
+                      const std::atomic<bool>& interrupted, QueryResult& result,
                       std::vector<SortedRun>& runs);

@@ -19,7 +19,7 @@ QStringList Contexts(const QueryResult& r) {
   return contexts;
 }
 
-class ReadAhead : public ::testing::Test {
+class ReadAheadTest : public ::testing::Test {
  protected:
   void SetUp() override {
     db.AddTable(QStringLiteral("bl"), {{"ёж", 5, "c5", "1"},
@@ -27,50 +27,50 @@ class ReadAhead : public ::testing::Test {
                                        {"еда", 1, "c1", "2"},
                                        {"яма", 2, "c2", "1"}});
   }
-  void TearDown() override { EndReadAhead(); }
-
   EntryDatabase db;
 };
 
-TEST_F(ReadAhead, OnlyItsOwnTextOnItsOwnFileTakesTheRowsAndOnlyOnce) {
+TEST_F(ReadAheadTest, OnlyItsOwnTextOnItsOwnFileTakesTheRowsAndOnlyOnce) {
   const QueryResult expected = DataStore::Open(db.Path(), QString())->Select(kLoad);
 
-  StartReadAhead(db.Path(), kLoad);
-  const std::optional<QueryResult> read = TakeReadAhead(db.Path(), kLoad);
-  ASSERT_TRUE(read.has_value());
-  EXPECT_EQ(read->columns, expected.columns);
-  EXPECT_TRUE(read->rows == expected.rows);
-  EXPECT_EQ(read->rowIds, expected.rowIds);
-  EXPECT_EQ(read->table, expected.table);
-  EXPECT_FALSE(TakeReadAhead(db.Path(), kLoad).has_value()) << "taken twice";
+  std::unique_ptr<ReadAhead> read = ReadAhead::Start(db.Path(), kLoad);
+  ASSERT_NE(read, nullptr);
+  const std::optional<QueryResult> rows = read->Take(db.Path(), kLoad);
+  ASSERT_TRUE(rows.has_value());
+  EXPECT_EQ(rows->columns, expected.columns);
+  EXPECT_TRUE(rows->rows == expected.rows);
+  EXPECT_EQ(rows->rowIds, expected.rowIds);
+  EXPECT_EQ(rows->table, expected.table);
+  EXPECT_FALSE(read->Take(db.Path(), kLoad).has_value()) << "taken twice";
 
   // Another text ends the read ahead without its rows.
-  StartReadAhead(db.Path(), kLoad);
-  EXPECT_FALSE(TakeReadAhead(db.Path(), QStringLiteral("SELECT * FROM bl")).has_value());
-  EXPECT_FALSE(TakeReadAhead(db.Path(), kLoad).has_value());
+  read = ReadAhead::Start(db.Path(), kLoad);
+  EXPECT_FALSE(read->Take(db.Path(), QStringLiteral("SELECT * FROM bl")).has_value());
+  EXPECT_FALSE(read->Take(db.Path(), kLoad).has_value());
 
-  // The store's select takes it: the same rows as a select of its own.
-  StartReadAhead(db.Path(), kLoad);
-  const QueryResult taken = DataStore::Open(db.Path(), QString())->Select(kLoad);
-  EXPECT_TRUE(taken.rows == expected.rows);
-  EXPECT_FALSE(TakeReadAhead(db.Path(), kLoad).has_value());
+  // The store's select takes it: the same rows as a select of its own, and only once.
+  const std::unique_ptr<DataStore> store = DataStore::Open(db.Path(), QString());
+  store->SetReadAhead(ReadAhead::Start(db.Path(), kLoad));
+  EXPECT_TRUE(store->Select(kLoad).rows == expected.rows);
+  db.Exec(QStringLiteral("UPDATE bl SET Context = 'после' WHERE Address = 1"));
+  EXPECT_TRUE(Contexts(store->Select(kLoad)).contains(QStringLiteral("после")));
 }
 
 // A commit during the read, or after it, leaves its rows behind: the select reads the file anew.
-TEST_F(ReadAhead, ACommitDuringOrSinceTheReadDropsItsRows) {
+TEST_F(ReadAheadTest, ACommitDuringOrSinceTheReadDropsItsRows) {
   for (const bool during : {true, false}) {
     SCOPED_TRACE(during ? "during the read" : "after the read");
     const QString context = during ? QStringLiteral("during") : QStringLiteral("after");
-    // During: the read waits for the writer's lock; after: the read is long done.
+    // During: the read meets the writer's lock; after: the read is long done.
     if (during) db.Exec(QStringLiteral("BEGIN EXCLUSIVE"));
-    StartReadAhead(db.Path(), kLoad);
+    const std::unique_ptr<ReadAhead> read = ReadAhead::Start(db.Path(), kLoad);
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     if (!during) db.Exec(QStringLiteral("BEGIN"));
     db.Exec(QStringLiteral("UPDATE bl SET Context = '%1' WHERE Address = 1").arg(context));
     db.Exec(QStringLiteral("COMMIT"));
     // Rows read after the commit would hold it; rows read before it are never handed on.
-    if (const std::optional<QueryResult> read = TakeReadAhead(db.Path(), kLoad)) {
-      EXPECT_TRUE(Contexts(*read).contains(context));
+    if (const std::optional<QueryResult> rows = read->Take(db.Path(), kLoad)) {
+      EXPECT_TRUE(Contexts(*rows).contains(context));
     }
     EXPECT_TRUE(Contexts(DataStore::Open(db.Path(), QString())->Select(kLoad)).contains(context));
   }
@@ -78,10 +78,9 @@ TEST_F(ReadAhead, ACommitDuringOrSinceTheReadDropsItsRows) {
 
 // A file in write-ahead-log mode keeps no count of its commits in its header: it is never read
 // ahead.
-TEST_F(ReadAhead, AWriteAheadLogFileIsNotReadAhead) {
+TEST_F(ReadAheadTest, AWriteAheadLogFileIsNotReadAhead) {
   db.Exec(QStringLiteral("PRAGMA journal_mode = WAL"));
-  StartReadAhead(db.Path(), kLoad);
-  EXPECT_FALSE(TakeReadAhead(db.Path(), kLoad).has_value());
+  EXPECT_EQ(ReadAhead::Start(db.Path(), kLoad), nullptr);
 }
 
 }  // namespace

@@ -1,7 +1,31 @@
 // A fetched row gives back every value as it was made: its kind, its text, null or not.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "platform/data/store/Row.h"
+
+namespace {
+
+// A value whose copy can be made to throw, counting the copies alive. Small and relocatable, so
+// that a variant holds it in place and copies it by its own copy.
+struct Fragile {
+  static inline int alive = 0;
+  static inline int copiesLeft = -1;  // copies that succeed before one throws; -1: all do
+  Fragile() { ++alive; }
+  Fragile(const Fragile&) {
+    if (copiesLeft == 0) throw std::runtime_error("copy refused");
+    if (copiesLeft > 0) --copiesLeft;
+    ++alive;
+  }
+  ~Fragile() { --alive; }
+  bool operator==(const Fragile&) const { return true; }
+};
+
+}  // namespace
+
+Q_DECLARE_TYPEINFO(Fragile, Q_RELOCATABLE_TYPE);
+Q_DECLARE_METATYPE(Fragile)
 
 namespace {
 
@@ -43,6 +67,27 @@ TEST(Row, EveryValueReadsBackOfItsOwnKind) {
   moved = Row{QStringLiteral("other")};
   EXPECT_FALSE(moved == row);
   EXPECT_TRUE(Row() == Row());
+}
+
+// A copy that throws part-way leaves nothing behind: no cell of the row being made stays alive,
+// and a row assigned from a row that cannot be copied keeps its own values.
+TEST(Row, ACopyThatThrowsLeavesNothingBehind) {
+  const QVariantList values = {QVariant(QStringLiteral("ёж")), QVariant::fromValue(Fragile()),
+                               QVariant(qint64(5)), QVariant::fromValue(Fragile())};
+  const int alive = Fragile::alive;
+  Fragile::copiesLeft = 1;
+  EXPECT_THROW(Row made(values), std::runtime_error);
+  EXPECT_EQ(Fragile::alive, alive);
+
+  Fragile::copiesLeft = -1;
+  const Row source(values);
+  Row target{QStringLiteral("своё"), qint64(1)};
+  const Row before = target;
+  Fragile::copiesLeft = 3;
+  EXPECT_THROW(target = source, std::runtime_error);
+  EXPECT_TRUE(target == before);
+  Fragile::copiesLeft = -1;
+  EXPECT_EQ(Fragile::alive, alive + 2);
 }
 
 }  // namespace
