@@ -4,7 +4,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
-#include <QListWidget>
+#include <QListView>
 #include <QProcess>
 #include <QTest>
 #include <QTextBlock>
@@ -51,8 +51,8 @@ TEST_F(SampleWindowTest, LetterClickShowsItsFirstEntryWithTheHeadwordInRed) {
   ASSERT_TRUE(Form1->RichEdit1->Visible());
   ASSERT_TRUE(Form1->DBNavigator1->Visible());
 
-  auto* letters = static_cast<QListWidget*>(Form1->ListBox1->Widget());
-  Click(letters->viewport(), letters->visualItemRect(letters->item(3)).center());  // Г
+  auto* letters = static_cast<QListView*>(Form1->ListBox1->Widget());
+  Click(letters->viewport(), letters->visualRect(letters->model()->index(3, 0)).center());  // Г
   EXPECT_EQ(Form1->ListBox1->ItemIndex(), 3);
   EXPECT_EQ(Form1->ADODataSet1->CommandText(),
             "SELECT * FROM blg ORDER BY Word, Number, Meaning, Address");
