@@ -21,9 +21,11 @@
 #include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <memory>
 #include <optional>
 
+#include "LargestLetter.h"
 #include "ProgramWindows.h"
 #include "SampleGenerator.h"
 #include "data/WordNests.h"
@@ -55,25 +57,8 @@ QString Database() {
 
 // The fiction letter table of most entries, as its index in the letter list.
 int LargestLetter() {
-  static const int largest = [] {
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(QFile::encodeName(Database()).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
-    int best = 0;
-    qint64 most = -1;
-    for (int letter = 0; letter < 28; ++letter) {
-      const QString sql =
-          QStringLiteral("SELECT count(*) FROM ") + *LetterTable(Genre::Fiction, letter);
-      sqlite3_stmt* statement = nullptr;
-      sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &statement, nullptr);
-      if (sqlite3_step(statement) == SQLITE_ROW && sqlite3_column_int64(statement, 0) > most) {
-        most = sqlite3_column_int64(statement, 0);
-        best = letter;
-      }
-      sqlite3_finalize(statement);
-    }
-    sqlite3_close(db);
-    return best;
-  }();
+  static const int largest =
+      std::max(0, LargestFictionLetter(QFile::encodeName(Database()).constData()));
   return largest;
 }
 

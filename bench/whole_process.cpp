@@ -49,6 +49,7 @@
 #include <thread>
 #include <vector>
 
+#include "LargestLetter.h"
 #include "SampleGenerator.h"
 #include "tables/CorpusQueries.h"
 #include "tables/LetterTables.h"
@@ -433,22 +434,7 @@ void BM_StartUp(benchmark::State& state) {
 
 // The fiction letter table of most entries on full*P/100, as its index in the letter list.
 int LargestLetter(int percent, QString* table) {
-  sqlite3* db = nullptr;
-  sqlite3_open_v2(Database(percent).c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-  int best = -1;
-  sqlite3_int64 most = -1;
-  for (int letter = 0; letter < 28; ++letter) {
-    const QString sql =
-        QStringLiteral("SELECT count(*) FROM ") + *LetterTable(Genre::Fiction, letter);
-    sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &statement, nullptr);
-    if (sqlite3_step(statement) == SQLITE_ROW && sqlite3_column_int64(statement, 0) > most) {
-      most = sqlite3_column_int64(statement, 0);
-      best = letter;
-    }
-    sqlite3_finalize(statement);
-  }
-  sqlite3_close(db);
+  const int best = LargestFictionLetter(Database(percent).c_str());
   if (best >= 0) *table = *LetterTable(Genre::Fiction, best);
   return best;
 }
