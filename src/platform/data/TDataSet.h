@@ -124,6 +124,8 @@ class TDataSet {
   void Scrolled();
   void Notify();
   void Discard(QueryResult rows) noexcept;
+  // Frees the rows held since the last large selection closed, if any, as Discard frees others.
+  void FreeHeld() noexcept;
 
   QString name_;
   TDataSetState state_ = dsInactive;
@@ -141,4 +143,9 @@ class TDataSet {
   int controlsDisabled_ = 0;
   // Free the rows of the large selections closed; its end waits for them.
   std::vector<WorkThread> freeing_;
+  // The large selection closed last, held until the step that closed it has been shown, and the
+  // receiver of the event that says so.
+  class StepShown;
+  QueryResult held_;
+  std::unique_ptr<StepShown> stepShown_;
 };
