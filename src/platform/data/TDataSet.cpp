@@ -22,6 +22,9 @@ constexpr size_t kRowsFreedAside = 4096;
 // other event posted before it or with it, the repaint of the step that posted it among them.
 constexpr int kAfterEveryOtherEvent = std::numeric_limits<int>::min();
 
+// The share of a held selection's size at which a new selection has it freed beside its fetch.
+constexpr size_t kHeldRowsShare = 8;
+
 }  // namespace
 
 // Tells its data set that the step which closed a large selection has been shown.
@@ -48,17 +51,18 @@ TDataSet::~TDataSet() {
   // The end of `freeing_` waits for the rows of the large selections closed to be freed.
 }
 
-// Freeing a large selection's rows (a string or two and a block for each) takes long enough to
-// hold up the step that replaced it; nothing else refers to them, so another thread frees them.
-// Not while the step runs, though: that thread would contend with the step's own threads for the
-// cores and the allocator, and the step's new rows could not take the old rows' memory: the first
-// letter click, which replaces the start-up's selection, cost 1.2 to 1.4 times a later one.
-// Where a message loop runs on this thread, the rows are held until it has delivered every event
-// posted so far (the step's repaint included), and are freed then; where none runs (before the
-// program's loop starts, or in a program without one), they are freed at once. Only the selection
-// closed last is held: an earlier one still held is freed when another is closed. A freeing still
-// under way (the start-up's selection, a click ago) is not waited for; those that have ended are
-// joined here. Anything that fails here frees the rows on this thread, as a small selection's are.
+// Freeing a large selection's rows (a string or two and a block for each) takes long: 50 to 100 ms
+// of processor time for the whole fiction table, more than a letter click takes. Nothing else
+// refers to them, so another thread frees them, but not beside a short step: there that thread
+// would contend with the step's own threads for the cores and the allocator (the first letter
+// click, which replaces the start-up's selection, cost 1.2 to 1.4 times a later one). Where a
+// message loop runs on this thread, the rows are held until it has delivered every event posted so
+// far (the step's repaint included), or until the step's new selection has grown to an eighth of
+// their number (NewRowsAtLeast), whichever comes first, and are freed then; where none runs (before
+// the program's loop starts, or in a program without one), they are freed at once. Only the
+// selection closed last is held: an earlier one still held is freed when another is closed. A
+// freeing still under way is not waited for; those that have ended are joined here. Anything that
+// fails here frees the rows on this thread, as a small selection's are.
 void TDataSet::Discard(QueryResult rows) noexcept {
   if (rows.rows.size() < kRowsFreedAside) return;
   FreeHeld();
@@ -73,6 +77,10 @@ void TDataSet::Discard(QueryResult rows) noexcept {
   } catch (...) {
   }
   FreeHeld();
+}
+
+void TDataSet::NewRowsAtLeast(size_t rows) noexcept {
+  if (!held_.rows.empty() && rows >= held_.rows.size() / kHeldRowsShare) FreeHeld();
 }
 
 void TDataSet::FreeHeld() noexcept {

@@ -137,26 +137,38 @@ TEST(ClosedSelection, InAStepIsHeldUntilTheStepIsShownThenFreed) {
   }
 }
 
-TEST(ClosedSelection, ClosedAgainBeforeTheStepIsShownFreesTheEarlierAtOnce) {
+// What the step does after the close decides whether the closed rows wait for it to be shown:
+// a new selection of an eighth of their number or more has them freed while it is fetched. With no
+// thread to be had every freeing runs where it is started, so that the test sees when that is.
+TEST(ClosedSelection, InAStepWaitsOnlyWhileTheStepStaysSmall) {
   DataFixture f;
   AddBigTable(f);
-  auto dataSet = OpenBig(f);
-  const QString first = HeldContext(*dataSet);
-  ThreadStartFailure noThreads;
-  bool firstFreed = false;
-  bool secondHeld = false;
-  RunStep(
-      [&] {
-        dataSet->Close();
-        dataSet->Open();
-        const QString second = HeldContext(*dataSet);
-        dataSet->Close();
-        firstFreed = first.isDetached();
-        secondHeld = !second.isDetached();
-      },
-      [&] { return true; });
-  EXPECT_TRUE(firstFreed);
-  EXPECT_TRUE(secondHeld);
+  const struct {
+    const char* what;
+    const char* opened;  // the selection the step opens after the close
+    bool heldThroughTheStep;
+  } cases[] = {
+      {"a small selection opened", "SELECT * FROM big WHERE Address <= 600", true},
+      {"an eighth as many rows opened", "SELECT * FROM big WHERE Address <= 625", false},
+      {"as many rows opened", "SELECT * FROM big", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto dataSet = OpenBig(f);
+    const QString first = HeldContext(*dataSet);
+    ThreadStartFailure noThreads;
+    bool heldThroughTheStep = false;
+    RunStep(
+        [&] {
+          dataSet->Close();
+          dataSet->SetCommandText(QString::fromUtf8(c.opened));
+          dataSet->Open();
+          heldThroughTheStep = !first.isDetached();
+        },
+        [&] { return first.isDetached(); });
+    EXPECT_EQ(heldThroughTheStep, c.heldThroughTheStep);
+    EXPECT_TRUE(first.isDetached()) << "freed once the step is shown";
+  }
 }
 
 }  // namespace

@@ -143,7 +143,8 @@ void DataStore::CheckNotInterrupted() const {
   if (interrupted_) throw EDatabaseError(QStringLiteral("The read was interrupted"));
 }
 
-QueryResult DataStore::Select(const QString& sql, const QVariantList& parameters) {
+QueryResult DataStore::Select(const QString& sql, const QVariantList& parameters,
+                              const std::function<void(size_t rows)>& sizing) {
   if (readAhead_) {
     // The first select takes the rows read ahead when it asks for them, and otherwise ends that
     // read and waits for it.
@@ -182,7 +183,7 @@ QueryResult DataStore::Select(const QString& sql, const QVariantList& parameters
   // A whole table of a file is read in parts on several connections at once.
   if (key && text.wholeTable &&
       ReadTableInParts(db_, path_, text.singleTable, *key, writable, sorter, interrupted_, result,
-                       runs)) {
+                       runs, sizing)) {
     sorter.Finish(result, std::move(runs));
     return result;
   }
@@ -257,6 +258,7 @@ QueryResult DataStore::Select(const QString& sql, const QVariantList& parameters
         pending.emplace_back([raw, fetched, &make] { return make(*raw, fetched); });
       }
       fetched += raw->Count();
+      if (sizing) sizing(fetched);
       const size_t capacity = raw->bytes.size();
       raw = std::make_shared<RawRows>();
       raw->columns = statement.ColumnCount();

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QVariantList>
 #include <atomic>
+#include <functional>
 #include <memory>
 
 #include "platform/data/store/QueryResult.h"
@@ -31,7 +32,12 @@ class DataStore {
   bool Writable() const;
 
   // Runs one SELECT with `parameters` bound to its '?' places, in order. Throws EDatabaseError.
-  QueryResult Select(const QString& sql, const QVariantList& parameters = {});
+  // `sizing`, when given, is told on the calling thread, while the rows are still being made, how
+  // many the result holds at least: the rows fetched so far, after each batch; for a whole table
+  // read in parts, once, before the parts begin, the span of its row keys (its number of rows
+  // unless some were deleted).
+  QueryResult Select(const QString& sql, const QVariantList& parameters = {},
+                     const std::function<void(size_t rows)>& sizing = {});
 
   // A read of this file started ahead of its select: the next select takes its rows when it asks
   // for them, and otherwise ends it and waits for it; so does the store's end.

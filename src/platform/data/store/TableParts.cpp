@@ -149,7 +149,8 @@ void ReadPart(const QString& path, const QString& sql, bool withRowIds, const Ro
 bool ReadTableInParts(sqlite3* db, const QString& path, const QString& table, const QString& rowKey,
                       bool withRowIds, const RowSorter& sorter,
                       const std::atomic<bool>& interrupted, QueryResult& result,
-                      std::vector<SortedRun>& runs) {
+                      std::vector<SortedRun>& runs,
+                      const std::function<void(size_t rows)>& sizing) {
   if (!ScansInRowidOrder(db, table)) return false;
   // The first connection's read holds the file's lock until every part has begun, so that no
   // writer commits between their starts.
@@ -196,6 +197,7 @@ bool ReadTableInParts(sqlite3* db, const QString& path, const QString& table, co
     read[i].to =
         i + 1 == parts ? high : static_cast<qint64>(static_cast<quint64>(low) + (i + 1) * span - 1);
   }
+  if (sizing) sizing(static_cast<size_t>(range) + 1);
   StartLatch latch(parts);
   std::atomic<bool> abandoned{false};
   // The parts' threads refer to everything above; `threads` ends first, and its end joins them.

@@ -2,6 +2,10 @@
 // parameters, and texts that must not change the database.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <thread>
+#include <vector>
+
 #include "platform/data/store/DataStore.h"
 #include "platform/data/store/DatabaseError.h"
 #include "platform/data/store/EntryDatabase.h"
@@ -232,6 +236,37 @@ TEST(LargeFetch, AWholeTableReadInPartsMatchesOneConnection) {
     EXPECT_TRUE(parts.rows == one.rows);
     EXPECT_EQ(parts.columns, one.columns);
     EXPECT_TRUE(parts.rows.front()[0].isNull());
+  }
+}
+
+// A large select says how many rows are coming while it still makes them: a whole table read in
+// parts once, before the parts begin, by the span of its row keys (more than its rows when some
+// rowids are missing); one connection after each batch, the rows fetched so far.
+TEST(LargeFetch, TellsHowManyRowsAreComingBeforeTheyAreMade) {
+  EntryDatabase db;
+  db.AddTable(QStringLiteral("big"), {});
+  db.Exec(QStringLiteral(
+      "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 40000) "
+      "INSERT INTO big (rowid, Word, Address, Context, Number) SELECT 2 * i, 'ж', i, 'ё', 1 "
+      "FROM n"));
+  auto store = DataStore::Open(db.Path(), QString());
+  for (const bool wholeTable : {true, false}) {
+    SCOPED_TRACE(wholeTable ? "the whole table" : "with a WHERE clause");
+    // The parts need two cores at least.
+    const bool inParts = wholeTable && std::thread::hardware_concurrency() > 1;
+    std::vector<size_t> told;
+    const QueryResult r = store->Select(wholeTable ? QStringLiteral("SELECT * FROM big")
+                                                   : QStringLiteral("SELECT * FROM big WHERE 1"),
+                                        {}, [&](size_t rows) { told.push_back(rows); });
+    ASSERT_EQ(r.rows.size(), 40000u);
+    if (inParts) {
+      EXPECT_EQ(told, std::vector<size_t>{79999});
+    } else {
+      ASSERT_GT(told.size(), 1u);
+      EXPECT_TRUE(std::is_sorted(told.begin(), told.end()));
+      EXPECT_LT(told.front(), 40000u);
+      EXPECT_EQ(told.back(), 40000u);
+    }
   }
 }
 
