@@ -26,7 +26,7 @@ void TADODataSet::SetParameters(const QVariantList& parameters) {
 QueryResult TADODataSet::Fetch() {
   if (!connection_) throw EDatabaseError(QStringLiteral("Missing Connection or ConnectionString"));
   return connection_->Store().Select(commandText_, parameters_,
-                                     [this](size_t rows) { NewRowsAtLeast(rows); });
+                                     [this](size_t most) { NewRowsAtMost(most); });
 }
 
 bool TADODataSet::CanWrite(const QueryResult& rows) const {

@@ -17,12 +17,16 @@ namespace {
 
 // A selection of at least this many rows is freed on a thread of its own.
 constexpr size_t kRowsFreedAside = 4096;
+// Freeing fewer rows than this is over early in the step that closed them (9,232 rows take 2 to 7
+// ms, while the step's fetch reads its first rows on one thread); freeing more lasts through it.
+constexpr size_t kRowsHeldForTheStep = 32768;
 
 // Below every priority the toolkit posts its events with: such an event is delivered after every
 // other event posted before it or with it, the repaint of the step that posted it among them.
 constexpr int kAfterEveryOtherEvent = std::numeric_limits<int>::min();
 
-// The share of a held selection's size at which a new selection has it freed beside its fetch.
+// A held selection waits for the step to be shown only while the step's new selection can hold
+// no more than this share of its rows.
 constexpr size_t kHeldRowsShare = 8;
 
 }  // namespace
@@ -51,24 +55,26 @@ TDataSet::~TDataSet() {
   // The end of `freeing_` waits for the rows of the large selections closed to be freed.
 }
 
-// Freeing a large selection's rows (a string or two and a block for each) takes long: 50 to 100 ms
-// of processor time for the whole fiction table, more than a letter click takes. Nothing else
-// refers to them, so another thread frees them, but not beside a short step: there that thread
-// would contend with the step's own threads for the cores and the allocator (the first letter
-// click, which replaces the start-up's selection, cost 1.2 to 1.4 times a later one). Where a
-// message loop runs on this thread, the rows are held until it has delivered every event posted so
-// far (the step's repaint included), or until the step's new selection has grown to an eighth of
-// their number (NewRowsAtLeast), whichever comes first, and are freed then; where none runs (before
-// the program's loop starts, or in a program without one), they are freed at once. Only the
-// selection closed last is held: an earlier one still held is freed when another is closed. A
-// freeing still under way is not waited for; those that have ended are joined here. Anything that
-// fails here frees the rows on this thread, as a small selection's are.
+// Freeing a large selection's rows (a string or two and a block for each) takes long enough to
+// hold up the step that replaced it; nothing else refers to them, so another thread frees them.
+// Those of a very large selection (the whole fiction table: 50 to 100 ms of processor time, more
+// than a letter click takes) are not freed beside a short step, though: that thread would contend
+// with the step's own threads for the cores and the allocator all along (the first letter click,
+// which replaces the start-up's selection, cost 1.2 to 1.4 times a later one). Where a message loop
+// runs on this thread, they are held until it has delivered every event posted so far (the step's
+// repaint included), and are freed then, unless the step goes on to fetch a selection that can hold
+// more than an eighth of their number, or one the store cannot bound (NewRowsAtMost): that step
+// needs memory on their scale, and they are freed beside it; where no loop runs (before the
+// program's loop starts, or in a program without one), they are freed at once. Only the selection
+// closed last is held: an earlier one still held is freed when another is closed. A freeing still
+// under way is not waited for; those that have ended are joined here. Anything that fails here
+// frees the rows on this thread, as a small selection's are.
 void TDataSet::Discard(QueryResult rows) noexcept {
   if (rows.rows.size() < kRowsFreedAside) return;
   FreeHeld();
   held_ = std::move(rows);
   try {
-    if (QThread::currentThread()->loopLevel() > 0) {
+    if (held_.rows.size() >= kRowsHeldForTheStep && QThread::currentThread()->loopLevel() > 0) {
       if (!stepShown_) stepShown_ = std::make_unique<StepShown>(this);
       QCoreApplication::postEvent(stepShown_.get(), new QEvent(QEvent::User),
                                   kAfterEveryOtherEvent);
@@ -79,8 +85,8 @@ void TDataSet::Discard(QueryResult rows) noexcept {
   FreeHeld();
 }
 
-void TDataSet::NewRowsAtLeast(size_t rows) noexcept {
-  if (!held_.rows.empty() && rows >= held_.rows.size() / kHeldRowsShare) FreeHeld();
+void TDataSet::NewRowsAtMost(size_t most) noexcept {
+  if (!held_.rows.empty() && most > held_.rows.size() / kHeldRowsShare) FreeHeld();
 }
 
 void TDataSet::FreeHeld() noexcept {

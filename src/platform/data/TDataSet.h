@@ -103,13 +103,13 @@ class TDataSet {
   void SetCurrentValue(int column, const QVariant& value);
 
  protected:
-  // Fetches the rows of the selection; raises on failure. May tell NewRowsAtLeast as it goes.
+  // Fetches the rows of the selection; raises on failure. May tell NewRowsAtMost before it reads.
   virtual QueryResult Fetch() = 0;
-  // How many rows the selection being fetched holds at least, so far. The selection closed last,
-  // held until the step that closed it has been shown, is freed beside the fetch once the new one
-  // is an eighth of its size: the new rows then need memory on the scale of the old ones', and can
-  // take theirs as they are freed.
-  void NewRowsAtLeast(size_t rows) noexcept;
+  // The most rows the selection about to be fetched can hold. The selection closed last, held
+  // until the step that closed it has been shown, waits on only when the new one has at most an
+  // eighth of its rows; otherwise it is freed beside the fetch, whose rows may then need memory on
+  // the scale of its own and can take its memory as it is freed.
+  void NewRowsAtMost(size_t most) noexcept;
   // Whether the fetched rows can be written back.
   virtual bool CanWrite(const QueryResult& rows) const = 0;
   // Writes the changed columns of one fetched row and returns the row as stored; raises

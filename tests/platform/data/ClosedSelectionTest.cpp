@@ -1,8 +1,8 @@
 // A large selection closed is freed off the caller's thread by work its data set owns: its rows are
 // gone by the time the data set has ended. With no thread to be had, or any failure to start one,
 // the close frees them at once and raises nothing. Closed in a step that the message loop runs,
-// the selection is held until the loop has delivered the step's other events (its repaint), and
-// freed then.
+// a very large selection is held until the loop has delivered the step's other events (its
+// repaint), and freed then, unless the step goes on to fetch one that may be an eighth its size.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -18,21 +18,35 @@
 
 namespace {
 
-// More rows than a selection freed aside holds at least.
+// A table of `rows` entries whose Address counts from 1.
+void AddTable(DataFixture& f, const QString& name, int rows) {
+  f.db.AddTable(name, {});
+  f.db.Exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE "
+                           "i < %1) INSERT INTO %2 (Word, Address, Context, Number) SELECT 'ж', i, "
+                           "'контекст ' || i, 1 FROM n")
+                .arg(rows)
+                .arg(name));
+}
+
+// More rows than a selection freed on a thread of its own holds at least.
 void AddBigTable(DataFixture& f) {
-  f.db.AddTable(QStringLiteral("big"), {});
-  f.db.Exec(QStringLiteral(
-      "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 5000) "
-      "INSERT INTO big (Word, Address, Context, Number) SELECT 'ж', i, 'контекст ' || i, 1 FROM "
-      "n"));
+  AddTable(f, QStringLiteral("big"), 5000);
+}
+// More rows than a selection held while the step that closed it runs holds at least.
+void AddHugeTable(DataFixture& f) {
+  AddTable(f, QStringLiteral("huge"), 40000);
+}
+
+std::unique_ptr<TADODataSet> Open(DataFixture& f, const QString& sql) {
+  auto dataSet = std::make_unique<TADODataSet>();
+  dataSet->SetConnection(&f.connection);
+  dataSet->SetCommandText(sql);
+  dataSet->Open();
+  return dataSet;
 }
 
 std::unique_ptr<TADODataSet> OpenBig(DataFixture& f) {
-  auto dataSet = std::make_unique<TADODataSet>();
-  dataSet->SetConnection(&f.connection);
-  dataSet->SetCommandText(QStringLiteral("SELECT * FROM big"));
-  dataSet->Open();
-  return dataSet;
+  return Open(f, QStringLiteral("SELECT * FROM big"));
 }
 
 // Shares its characters with the selection's row while the row lives.
@@ -100,7 +114,7 @@ TEST(ClosedSelection, IsFreedByTheTimeItsDataSetEnds) {
 
 TEST(ClosedSelection, InAStepIsHeldUntilTheStepIsShownThenFreed) {
   DataFixture f;
-  AddBigTable(f);
+  AddHugeTable(f);
   const struct {
     const char* what;
     bool refuseThreads;
@@ -112,7 +126,7 @@ TEST(ClosedSelection, InAStepIsHeldUntilTheStepIsShownThenFreed) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    auto dataSet = OpenBig(f);
+    auto dataSet = Open(f, QStringLiteral("SELECT * FROM huge"));
     const QString context = HeldContext(*dataSet);
     std::optional<ThreadStartFailure> failure;
     if (c.refuseThreads) failure.emplace();
@@ -137,24 +151,30 @@ TEST(ClosedSelection, InAStepIsHeldUntilTheStepIsShownThenFreed) {
   }
 }
 
-// What the step does after the close decides whether the closed rows wait for it to be shown:
-// a new selection of an eighth of their number or more has them freed while it is fetched. With no
-// thread to be had every freeing runs where it is started, so that the test sees when that is.
+// Only a selection whose freeing would last through the step waits for it to be shown, and only
+// while the step goes on to fetch a selection that the store says can hold no more than an eighth
+// of its rows; otherwise it is freed at once, or as the new selection is fetched. With no thread to
+// be had every freeing runs where it is started, so that the test sees when that is.
 TEST(ClosedSelection, InAStepWaitsOnlyWhileTheStepStaysSmall) {
   DataFixture f;
   AddBigTable(f);
+  AddHugeTable(f);
   const struct {
     const char* what;
-    const char* opened;  // the selection the step opens after the close
+    const char* closed;  // the selection the step closes
+    const char* opened;  // the one it opens then
     bool heldThroughTheStep;
   } cases[] = {
-      {"a small selection opened", "SELECT * FROM big WHERE Address <= 600", true},
-      {"an eighth as many rows opened", "SELECT * FROM big WHERE Address <= 625", false},
-      {"as many rows opened", "SELECT * FROM big", false},
+      {"a whole table of an eighth as many rows opened", "SELECT * FROM huge", "SELECT * FROM big",
+       true},
+      {"a whole table of more rows opened", "SELECT * FROM huge", "SELECT * FROM huge", false},
+      {"a selection the store cannot bound opened", "SELECT * FROM huge",
+       "SELECT * FROM two WHERE 1", false},
+      {"too few rows closed to wait", "SELECT * FROM big", "SELECT * FROM two", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    auto dataSet = OpenBig(f);
+    auto dataSet = Open(f, QString::fromUtf8(c.closed));
     const QString first = HeldContext(*dataSet);
     ThreadStartFailure noThreads;
     bool heldThroughTheStep = false;

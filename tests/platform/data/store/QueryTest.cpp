@@ -2,8 +2,7 @@
 // parameters, and texts that must not change the database.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <thread>
+#include <cstdint>
 #include <vector>
 
 #include "platform/data/store/DataStore.h"
@@ -239,34 +238,35 @@ TEST(LargeFetch, AWholeTableReadInPartsMatchesOneConnection) {
   }
 }
 
-// A large select says how many rows are coming while it still makes them: a whole table read in
-// parts once, before the parts begin, by the span of its row keys (more than its rows when some
-// rowids are missing); one connection after each batch, the rows fetched so far.
-TEST(LargeFetch, TellsHowManyRowsAreComingBeforeTheyAreMade) {
+// Before it reads a row, a select says how many its result can hold at most: a whole table, read
+// in parts or on one connection, the span of its row keys (more than its rows when some rowids are
+// missing); any other select, that it cannot tell.
+TEST(LargeFetch, TellsTheMostRowsItCanReturnBeforeReading) {
   EntryDatabase db;
   db.AddTable(QStringLiteral("big"), {});
   db.Exec(QStringLiteral(
       "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 40000) "
       "INSERT INTO big (rowid, Word, Address, Context, Number) SELECT 2 * i, 'ж', i, 'ё', 1 "
       "FROM n"));
+  db.AddTable(QStringLiteral("small"), {{"кот", 1, "c1", "1"}, {"ад", 2, "c2", "2"}});
   auto store = DataStore::Open(db.Path(), QString());
-  for (const bool wholeTable : {true, false}) {
-    SCOPED_TRACE(wholeTable ? "the whole table" : "with a WHERE clause");
-    // The parts need two cores at least.
-    const bool inParts = wholeTable && std::thread::hardware_concurrency() > 1;
+  const struct {
+    const char* sql;
+    size_t rows;
+    size_t most;
+  } cases[] = {
+      {"SELECT * FROM big", 40000, 79999},
+      {"SELECT * FROM small ORDER BY Word", 2, 2},
+      {"SELECT * FROM big WHERE Address <= 10", 10, SIZE_MAX},
+      {"SELECT * FROM small UNION ALL SELECT * FROM small", 4, SIZE_MAX},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.sql);
     std::vector<size_t> told;
-    const QueryResult r = store->Select(wholeTable ? QStringLiteral("SELECT * FROM big")
-                                                   : QStringLiteral("SELECT * FROM big WHERE 1"),
-                                        {}, [&](size_t rows) { told.push_back(rows); });
-    ASSERT_EQ(r.rows.size(), 40000u);
-    if (inParts) {
-      EXPECT_EQ(told, std::vector<size_t>{79999});
-    } else {
-      ASSERT_GT(told.size(), 1u);
-      EXPECT_TRUE(std::is_sorted(told.begin(), told.end()));
-      EXPECT_LT(told.front(), 40000u);
-      EXPECT_EQ(told.back(), 40000u);
-    }
+    const QueryResult r =
+        store->Select(QString::fromUtf8(c.sql), {}, [&](size_t most) { told.push_back(most); });
+    EXPECT_EQ(r.rows.size(), c.rows);
+    EXPECT_EQ(told, std::vector<size_t>{c.most});
   }
 }
 
