@@ -18,7 +18,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QListWidget>
+#include <QListView>
 #include <QMouseEvent>
 #include <QThread>
 #include <QTimer>
@@ -89,10 +89,10 @@ class ClickingApplication : public QApplication {
 
  private:
   void Click() {
-    auto* list = static_cast<QListWidget*>(Form1->ListBox1->Widget());
-    QListWidgetItem* item = list->item(letter_);
-    if (!item || !list->isVisible()) Fail("the letter is not shown");
-    const QPoint at = list->visualItemRect(item).center();
+    auto* list = static_cast<QListView*>(Form1->ListBox1->Widget());
+    const QModelIndex item = list->model()->index(letter_, 0);
+    if (!item.isValid() || !list->isVisible()) Fail("the letter is not shown");
+    const QPoint at = list->visualRect(item).center();
     QWidget* target = list->viewport();
     const QPointF global = target->mapToGlobal(QPointF(at));
     start_ = std::chrono::steady_clock::now();

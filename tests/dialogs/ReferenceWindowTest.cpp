@@ -2,7 +2,7 @@
 // selection, centred over the main window at every opening, closed only by its close box.
 #include <gtest/gtest.h>
 
-#include <QListWidget>
+#include <QListView>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
@@ -16,8 +16,8 @@
 
 namespace {
 
-QListWidget* List() {
-  return static_cast<QListWidget*>(Form3->ListBox1->Widget());
+QListView* List() {
+  return static_cast<QListView*>(Form3->ListBox1->Widget());
 }
 
 TEST(ReferenceList, TheWindowShowsEveryItemInStoredOrderWithItsBlanks) {
@@ -111,7 +111,7 @@ TEST_F(ReferenceWindowTest, EscapeDoesNotCloseTheWindow) {
 
 TEST_F(ReferenceWindowTest, ItemsRunDownTheFirstColumnThenTheSecondInRowsOf13Pixels) {
   OpenModal([] {
-    QListWidget* list = List();
+    QListView* list = List();
     const QRect first = list->visualRect(list->model()->index(0, 0));
     const QRect second = list->visualRect(list->model()->index(1, 0));
     EXPECT_EQ(first.height(), 13);
@@ -131,7 +131,7 @@ TEST_F(ReferenceWindowTest, SelectionScrollPositionAndFocusAreKeptBetweenOpening
   bool memoFocusedFirst = false;
   OpenModal([&] {
     memoFocusedFirst = Form3->Memo1->Focused();
-    QListWidget* list = List();
+    QListView* list = List();
     list->horizontalScrollBar()->setValue(list->horizontalScrollBar()->maximum() / 2);
     scrolled = list->horizontalScrollBar()->value();
     const QModelIndex item = list->indexAt(QPoint(20, 20));

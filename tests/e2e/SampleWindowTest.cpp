@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QListWidget>
+#include <QGuiApplication>
+#include <QListView>
+#include <QProcess>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -12,6 +14,7 @@
 #include "DictionaryFixture.h"
 #include "SampleWindows.h"
 #include "dialogs/FindDialog.h"
+#include "dialogs/ReferenceWindow.h"
 #include "main_window/MainWindow.h"
 #include "support/QtPrinters.h"
 
@@ -48,8 +51,8 @@ TEST_F(SampleWindowTest, LetterClickShowsItsFirstEntryWithTheHeadwordInRed) {
   ASSERT_TRUE(Form1->RichEdit1->Visible());
   ASSERT_TRUE(Form1->DBNavigator1->Visible());
 
-  auto* letters = static_cast<QListWidget*>(Form1->ListBox1->Widget());
-  Click(letters->viewport(), letters->visualItemRect(letters->item(3)).center());  // Г
+  auto* letters = static_cast<QListView*>(Form1->ListBox1->Widget());
+  Click(letters->viewport(), letters->visualRect(letters->model()->index(3, 0)).center());  // Г
   EXPECT_EQ(Form1->ListBox1->ItemIndex(), 3);
   EXPECT_EQ(Form1->ADODataSet1->CommandText(),
             "SELECT * FROM blg ORDER BY Word, Number, Meaning, Address");
@@ -94,6 +97,22 @@ TEST_F(SampleWindowTest, AVerseIsShownLineByLine) {
   ASSERT_GE(runs.size(), 3u);
   EXPECT_EQ(runs[1], (ColourRun{"отзовётся", kRed}));
   EXPECT_TRUE(runs[2].text.startsWith(",\nЕль ")) << runs[2].text.toStdString();
+}
+
+// The reference-lists window has no caption, and its title bar stays empty: the window system
+// would otherwise title it after the program.
+TEST_F(SampleWindowTest, TheReferenceWindowsTitleBarIsEmpty) {
+  if (QGuiApplication::platformName() != QLatin1String("xcb"))
+    GTEST_SKIP() << "the title bar is the window system's";
+  Form3->Show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(Form3->Widget()));
+  QProcess name;
+  name.start(QStringLiteral("xdotool"),
+             {QStringLiteral("getwindowname"), QString::number(Form3->Widget()->winId())});
+  ASSERT_TRUE(name.waitForFinished(10000));
+  EXPECT_EQ(QString::fromUtf8(name.readAllStandardOutput()).trimmed(), QString());
+  EXPECT_EQ(name.exitCode(), 0);
+  Form3->SetVisible(false);
 }
 
 }  // namespace

@@ -1,45 +1,88 @@
 #include "platform/vcl/ItemLists.h"
 
 #include <QComboBox>
-#include <QListWidget>
 #include <QSignalBlocker>
 
-int TListWidgetItems::Count() const {
-  return list_->count();
+int TextListModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(lines_.size());
 }
 
-QString TListWidgetItems::Strings(int index) const {
+QVariant TextListModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid() || index.row() >= lines_.size()) return {};
+  if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
+  return lines_.at(index.row());
+}
+
+void TextListModel::Set(int row, const QString& text) {
+  lines_[row] = text;
+  const QModelIndex changed = index(row);
+  emit dataChanged(changed, changed);
+}
+
+void TextListModel::Insert(int row, const QString& text) {
+  beginInsertRows(QModelIndex(), row, row);
+  lines_.insert(row, text);
+  endInsertRows();
+}
+
+void TextListModel::Append(const QStringList& lines) {
+  if (lines.isEmpty()) return;
+  const int first = static_cast<int>(lines_.size());
+  beginInsertRows(QModelIndex(), first, first + static_cast<int>(lines.size()) - 1);
+  if (lines_.isEmpty())
+    lines_ = lines;
+  else
+    lines_.append(lines);
+  endInsertRows();
+}
+
+void TextListModel::Remove(int row) {
+  beginRemoveRows(QModelIndex(), row, row);
+  lines_.removeAt(row);
+  endRemoveRows();
+}
+
+void TextListModel::Clear() {
+  beginResetModel();
+  lines_.clear();
+  endResetModel();
+}
+
+TListViewItems::TListViewItems(QListView* view) : model_(new TextListModel(view)) {
+  view->setModel(model_);
+}
+
+int TListViewItems::Count() const {
+  return model_->rowCount();
+}
+
+QString TListViewItems::Strings(int index) const {
   CheckIndex(index);
-  return list_->item(index)->text();
+  return model_->Lines().at(index);
 }
 
-void TListWidgetItems::SetStrings(int index, const QString& text) {
+void TListViewItems::SetStrings(int index, const QString& text) {
   CheckIndex(index);
-  list_->item(index)->setText(text);
+  model_->Set(index, text);
 }
 
-void TListWidgetItems::Insert(int index, const QString& text) {
+void TListViewItems::Insert(int index, const QString& text) {
   CheckInsertIndex(index);
-  const QSignalBlocker blocker(list_);
-  list_->insertItem(index, text);
+  model_->Insert(index, text);
 }
 
-void TListWidgetItems::AddStrings(const QStringList& lines) {
-  const QSignalBlocker blocker(list_);
-  list_->addItems(lines);
+void TListViewItems::AddStrings(const QStringList& lines) {
+  model_->Append(lines);
 }
 
-void TListWidgetItems::Delete(int index) {
+void TListViewItems::Delete(int index) {
   CheckIndex(index);
-  const QSignalBlocker blocker(list_);
-  delete list_->takeItem(index);
+  model_->Remove(index);
 }
 
-void TListWidgetItems::Clear() {
-  const QSignalBlocker blocker(list_);
-  list_->clear();
+void TListViewItems::Clear() {
+  model_->Clear();
 }
-
 int TComboBoxItems::Count() const {
   return box_->count();
 }

@@ -2,7 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QKeyEvent>
-#include <QListWidget>
+#include <QListView>
 #include <QMouseEvent>
 #include <QStyledItemDelegate>
 
@@ -10,17 +10,18 @@
 
 namespace {
 
-class ListWidget : public QListWidget {
+// The list's view: Qt's list view over the items' model, with the list box's selection events.
+class ListView : public QListView {
  public:
-  explicit ListWidget(TListBox* box) : box_(box) {
+  explicit ListView(TListBox* box) : box_(box) {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);
   }
 
  protected:
   void mousePressEvent(QMouseEvent* event) override {
-    QListWidget::mousePressEvent(event);
-    if (event->button() == Qt::LeftButton && itemAt(event->position().toPoint())) {
+    QListView::mousePressEvent(event);
+    if (event->button() == Qt::LeftButton && indexAt(event->position().toPoint()).isValid()) {
       box_->UserSelected();
     }
   }
@@ -35,11 +36,12 @@ class ListWidget : public QListWidget {
       box_->TypeAhead(event->text().at(0));
       return;
     }
-    const int before = currentRow();
-    const bool selectedBefore = !selectedItems().isEmpty();
-    QListWidget::keyPressEvent(event);
-    if (currentRow() >= 0 && (currentRow() != before || !selectedBefore)) {
-      setCurrentRow(currentRow(), QItemSelectionModel::ClearAndSelect);
+    const int before = currentIndex().row();
+    const bool selectedBefore = selectionModel()->hasSelection();
+    QListView::keyPressEvent(event);
+    const QModelIndex current = currentIndex();
+    if (current.isValid() && (current.row() != before || !selectedBefore)) {
+      selectionModel()->setCurrentIndex(current, QItemSelectionModel::ClearAndSelect);
       box_->UserSelected();
     }
   }
@@ -52,12 +54,12 @@ class ListWidget : public QListWidget {
 // out evenly, rounded.
 class ItemDelegate : public QStyledItemDelegate {
  public:
-  ItemDelegate(QListWidget* list, const TListBox* box) : QStyledItemDelegate(list), box_(box) {}
+  ItemDelegate(QListView* list, const TListBox* box) : QStyledItemDelegate(list), box_(box) {}
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     QSize size = QStyledItemDelegate::sizeHint(option, index);
     size.setHeight(box_->ItemHeight());
     if (box_->Columns() > 0) {
-      const int client = static_cast<QListWidget*>(box_->Widget())->viewport()->width();
+      const int client = static_cast<QListView*>(box_->Widget())->viewport()->width();
       size.setWidth(qRound(static_cast<double>(client) / box_->Columns()));
     }
     return size;
@@ -67,17 +69,17 @@ class ItemDelegate : public QStyledItemDelegate {
   const TListBox* box_;
 };
 
-QListWidget* List(QWidget* widget) {
-  return static_cast<QListWidget*>(widget);
+QListView* List(QWidget* widget) {
+  return static_cast<QListView*>(widget);
 }
 
 }  // namespace
 
-TListBox::TListBox(TComponent* owner) : TControl(owner, new ListWidget(this)) {
+TListBox::TListBox(TComponent* owner) : TControl(owner, new ListView(this)) {
   auto* list = List(Widget());
   list->setItemDelegate(new ItemDelegate(list, this));
   list->setFocusPolicy(Qt::StrongFocus);
-  items_ = std::make_unique<TListWidgetItems>(list);
+  items_ = std::make_unique<TListViewItems>(list);
 }
 
 TListBox::~TListBox() = default;
@@ -127,12 +129,13 @@ int TListBox::ItemIndex() const {
 void TListBox::SetItemIndex(int index) {
   auto* list = List(Widget());
   if (index == ItemIndex()) return;
-  if (index < 0 || index >= list->count()) {
+  if (index < 0 || index >= items_->Count()) {
     list->clearSelection();
-    list->setCurrentRow(-1);
+    list->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::ClearAndSelect);
     return;
   }
-  list->setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
+  list->selectionModel()->setCurrentIndex(list->model()->index(index, 0),
+                                          QItemSelectionModel::ClearAndSelect);
 }
 
 void TListBox::SetColumns(int columns) {

@@ -2,7 +2,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QListWidget>
+#include <QListView>
 #include <QRadioButton>
 #include <QTest>
 
@@ -149,8 +149,8 @@ class ListBoxTest : public ::testing::Test {
     form.Show();
   }
   QPoint ItemCentre(int row) {
-    auto* widget = static_cast<QListWidget*>(list->Widget());
-    return widget->visualItemRect(widget->item(row)).center();
+    auto* widget = static_cast<QListView*>(list->Widget());
+    return widget->visualRect(widget->model()->index(row, 0)).center();
   }
   TForm form{nullptr};
   TListBox* list = nullptr;
@@ -169,7 +169,7 @@ TEST_F(ListBoxTest, CodeChangesRaiseNothingAndMinusOneMeansNoSelection) {
 }
 
 TEST_F(ListBoxTest, EveryUserSelectionClicksAlsoTheCurrentItemAgain) {
-  auto* viewport = static_cast<QListWidget*>(list->Widget())->viewport();
+  auto* viewport = static_cast<QListView*>(list->Widget())->viewport();
   QTest::mouseClick(viewport, Qt::LeftButton, {}, ItemCentre(1));
   EXPECT_EQ(list->ItemIndex(), 1);
   QTest::mouseClick(viewport, Qt::LeftButton, {}, ItemCentre(1));
@@ -183,6 +183,50 @@ TEST_F(ListBoxTest, EveryUserSelectionClicksAlsoTheCurrentItemAgain) {
   EXPECT_EQ(clicks.count, 4);
   list->SetItemIndex(-1);
   EXPECT_EQ(clicks.count, 4);
+}
+
+// The items as the view shows them, row by row.
+QStringList Shown(TListBox* list) {
+  const QAbstractItemModel* model = static_cast<QListView*>(list->Widget())->model();
+  QStringList shown;
+  for (int row = 0; row < model->rowCount(); ++row)
+    shown.append(model->index(row, 0).data().toString());
+  return shown;
+}
+
+TEST_F(ListBoxTest, ChangesToTheItemsReachTheViewAndTheSelection) {
+  const auto letters = [](const char* text) { return QString::fromUtf8(text).split(u' '); };
+  list->SetItemIndex(1);
+  list->Items()->SetStrings(1, QString::fromUtf8("Ё"));
+  list->Items()->Insert(0, QString::fromUtf8("Я"));
+  EXPECT_EQ(Shown(list), letters("Я А Ё В Г"));
+  EXPECT_EQ(list->ItemIndex(), 2) << "the selected item is followed";
+  list->Items()->Delete(2);
+  EXPECT_EQ(Shown(list), letters("Я А В Г"));
+  for (const int bad : {-1, 4}) {
+    EXPECT_THROW(list->Items()->Strings(bad), EStringListError) << bad;
+    EXPECT_THROW(list->Items()->SetStrings(bad, QString()), EStringListError) << bad;
+    EXPECT_THROW(list->Items()->Delete(bad), EStringListError) << bad;
+  }
+  EXPECT_THROW(list->Items()->Insert(5, QString()), EStringListError);
+
+  // Emptied and filled again, as a list of results is: nothing of the old items or their
+  // selection stays. Lines added at once keep the caller's list as it was.
+  list->SetItemIndex(3);
+  list->Items()->Clear();
+  EXPECT_EQ(Shown(list), QStringList());
+  EXPECT_EQ(list->ItemIndex(), -1);
+  const QStringList source = letters("Д Е");
+  list->Items()->AddStrings(source);
+  list->Items()->AddStrings(letters("Ж"));
+  list->Items()->SetStrings(0, QString::fromUtf8("З"));
+  EXPECT_EQ(Shown(list), letters("З Е Ж"));
+  EXPECT_EQ(list->Items()->ToStringList(), letters("З Е Ж"));
+  EXPECT_EQ(source, letters("Д Е"));
+  QTest::mouseClick(static_cast<QListView*>(list->Widget())->viewport(), Qt::LeftButton, {},
+                    ItemCentre(2));
+  EXPECT_EQ(list->ItemIndex(), 2);
+  EXPECT_EQ(clicks.count, 1);
 }
 
 TEST(StatusBar, PanelsHoldTheirTexts) {
