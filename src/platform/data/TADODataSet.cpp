@@ -25,7 +25,8 @@ void TADODataSet::SetParameters(const QVariantList& parameters) {
 
 QueryResult TADODataSet::Fetch() {
   if (!connection_) throw EDatabaseError(QStringLiteral("Missing Connection or ConnectionString"));
-  return connection_->Store().Select(commandText_, parameters_);
+  return connection_->Store().Select(commandText_, parameters_,
+                                     [this](size_t most) { NewRowsAtMost(most); });
 }
 
 bool TADODataSet::CanWrite(const QueryResult& rows) const {

@@ -1,7 +1,12 @@
 #include "platform/data/TDataSet.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+#include <QObject>
+#include <QThread>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numeric>
 #include <utility>
 
@@ -12,23 +17,81 @@ namespace {
 
 // A selection of at least this many rows is freed on a thread of its own.
 constexpr size_t kRowsFreedAside = 4096;
+// Freeing fewer rows than this is over early in the step that closed them (9,232 rows take 2 to 7
+// ms, while the step's fetch reads its first rows on one thread); freeing more lasts through it.
+constexpr size_t kRowsHeldForTheStep = 32768;
+
+// Below every priority the toolkit posts its events with: such an event is delivered after every
+// other event posted before it or with it, the repaint of the step that posted it among them.
+constexpr int kAfterEveryOtherEvent = std::numeric_limits<int>::min();
+
+// A held selection waits for the step to be shown only while the step's new selection can hold
+// no more than this share of its rows.
+constexpr size_t kHeldRowsShare = 8;
 
 }  // namespace
+
+// Tells its data set that the step which closed a large selection has been shown.
+class TDataSet::StepShown final : public QObject {
+ public:
+  explicit StepShown(TDataSet* dataSet) : dataSet_(dataSet) {}
+  bool event(QEvent* event) override {
+    if (event->type() != QEvent::User) return QObject::event(event);
+    dataSet_->FreeHeld();
+    return true;
+  }
+
+ private:
+  TDataSet* dataSet_;
+};
 
 TDataSet::TDataSet() = default;
 TDataSet::~TDataSet() {
   const auto observers = observers_;
   for (TDataSetObserver* observer : observers) observer->DataSetDestroyed();
+  // A pending event goes with its receiver; the rows still held go the way of any others.
+  stepShown_.reset();
+  FreeHeld();
   // The end of `freeing_` waits for the rows of the large selections closed to be freed.
 }
 
 // Freeing a large selection's rows (a string or two and a block for each) takes long enough to
 // hold up the step that replaced it; nothing else refers to them, so another thread frees them.
-// A freeing still under way (the start-up's selection, a click ago) is not waited for; those that
-// have ended are joined here. Anything that fails here frees the rows on this thread, as a small
-// selection's are.
+// Those of a very large selection (the whole fiction table: 50 to 100 ms of processor time, more
+// than a letter click takes) are not freed beside a short step, though: that thread would contend
+// with the step's own threads for the cores and the allocator all along (the first letter click,
+// which replaces the start-up's selection, cost 1.2 to 1.4 times a later one). Where a message loop
+// runs on this thread, they are held until it has delivered every event posted so far (the step's
+// repaint included), and are freed then, unless the step goes on to fetch a selection that can hold
+// more than an eighth of their number, or one the store cannot bound (NewRowsAtMost): that step
+// needs memory on their scale, and they are freed beside it; where no loop runs (before the
+// program's loop starts, or in a program without one), they are freed at once. Only the selection
+// closed last is held: an earlier one still held is freed when another is closed. A freeing still
+// under way is not waited for; those that have ended are joined here. Anything that fails here
+// frees the rows on this thread, as a small selection's are.
 void TDataSet::Discard(QueryResult rows) noexcept {
   if (rows.rows.size() < kRowsFreedAside) return;
+  FreeHeld();
+  held_ = std::move(rows);
+  try {
+    if (held_.rows.size() >= kRowsHeldForTheStep && QThread::currentThread()->loopLevel() > 0) {
+      if (!stepShown_) stepShown_ = std::make_unique<StepShown>(this);
+      QCoreApplication::postEvent(stepShown_.get(), new QEvent(QEvent::User),
+                                  kAfterEveryOtherEvent);
+      return;
+    }
+  } catch (...) {
+  }
+  FreeHeld();
+}
+
+void TDataSet::NewRowsAtMost(size_t most) noexcept {
+  if (!held_.rows.empty() && most > held_.rows.size() / kHeldRowsShare) FreeHeld();
+}
+
+void TDataSet::FreeHeld() noexcept {
+  if (held_.rows.empty()) return;
+  QueryResult rows = std::exchange(held_, QueryResult());
   try {
     std::erase_if(freeing_, [](const WorkThread& freeing) { return freeing.Finished(); });
     // The work holds the rows; they go on its thread as the work ends.

@@ -103,8 +103,13 @@ class TDataSet {
   void SetCurrentValue(int column, const QVariant& value);
 
  protected:
-  // Fetches the rows of the selection; raises on failure.
+  // Fetches the rows of the selection; raises on failure. May tell NewRowsAtMost before it reads.
   virtual QueryResult Fetch() = 0;
+  // The most rows the selection about to be fetched can hold. The selection closed last, held
+  // until the step that closed it has been shown, waits on only when the new one has at most an
+  // eighth of its rows; otherwise it is freed beside the fetch, whose rows may then need memory on
+  // the scale of its own and can take its memory as it is freed.
+  void NewRowsAtMost(size_t most) noexcept;
   // Whether the fetched rows can be written back.
   virtual bool CanWrite(const QueryResult& rows) const = 0;
   // Writes the changed columns of one fetched row and returns the row as stored; raises
@@ -124,6 +129,8 @@ class TDataSet {
   void Scrolled();
   void Notify();
   void Discard(QueryResult rows) noexcept;
+  // Frees the rows held since the last large selection closed, if any, as Discard frees others.
+  void FreeHeld() noexcept;
 
   QString name_;
   TDataSetState state_ = dsInactive;
@@ -141,4 +148,9 @@ class TDataSet {
   int controlsDisabled_ = 0;
   // Free the rows of the large selections closed; its end waits for them.
   std::vector<WorkThread> freeing_;
+  // The large selection closed last, held until the step that closed it has been shown, and the
+  // receiver of the event that says so.
+  class StepShown;
+  QueryResult held_;
+  std::unique_ptr<StepShown> stepShown_;
 };

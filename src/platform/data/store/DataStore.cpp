@@ -5,11 +5,13 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <algorithm>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <iterator>
 #include <memory>
 #include <thread>
+#include <utility>
 
 #include "platform/data/store/AccessReader.h"
 #include "platform/data/store/DatabaseError.h"
@@ -143,13 +145,22 @@ void DataStore::CheckNotInterrupted() const {
   if (interrupted_) throw EDatabaseError(QStringLiteral("The read was interrupted"));
 }
 
-QueryResult DataStore::Select(const QString& sql, const QVariantList& parameters) {
+QueryResult DataStore::Select(const QString& sql, const QVariantList& parameters,
+                              const std::function<void(size_t most)>& bound) {
+  // Tells `bound` once, the first figure it is given.
+  bool bounded = false;
+  const std::function<void(size_t)> tell = [&](size_t most) {
+    if (bound && !std::exchange(bounded, true)) bound(most);
+  };
   if (readAhead_) {
     // The first select takes the rows read ahead when it asks for them, and otherwise ends that
     // read and waits for it.
     const std::unique_ptr<ReadAhead> readAhead = std::move(readAhead_);
     if (!access_ && parameters.isEmpty())
-      if (std::optional<QueryResult> read = readAhead->Take(path_, sql)) return std::move(*read);
+      if (std::optional<QueryResult> read = readAhead->Take(path_, sql)) {
+        tell(read->rows.size());
+        return std::move(*read);
+      }
   }
   CheckNotInterrupted();
   const SelectText text = ParseSelectText(sql);
@@ -182,10 +193,11 @@ QueryResult DataStore::Select(const QString& sql, const QVariantList& parameters
   // A whole table of a file is read in parts on several connections at once.
   if (key && text.wholeTable &&
       ReadTableInParts(db_, path_, text.singleTable, *key, writable, sorter, interrupted_, result,
-                       runs)) {
+                       runs, tell)) {
     sorter.Finish(result, std::move(runs));
     return result;
   }
+  tell(SIZE_MAX);
   // This thread steps through SQLite's rows and copies their cells as they are, a batch at a
   // time; other threads make each batch's values and its sort keys meanwhile. The batches join
   // in their order.

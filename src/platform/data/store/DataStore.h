@@ -6,6 +6,7 @@
 #include <QString>
 #include <QVariantList>
 #include <atomic>
+#include <functional>
 #include <memory>
 
 #include "platform/data/store/QueryResult.h"
@@ -31,7 +32,11 @@ class DataStore {
   bool Writable() const;
 
   // Runs one SELECT with `parameters` bound to its '?' places, in order. Throws EDatabaseError.
-  QueryResult Select(const QString& sql, const QVariantList& parameters = {});
+  // `bound`, when given, is told once on the calling thread, before any row is read, the most rows
+  // the result can hold: for a select of a whole table of an SQLite file, the span of its row keys;
+  // for rows read ahead, their number; SIZE_MAX when the store cannot tell.
+  QueryResult Select(const QString& sql, const QVariantList& parameters = {},
+                     const std::function<void(size_t most)>& bound = {});
 
   // A read of this file started ahead of its select: the next select takes its rows when it asks
   // for them, and otherwise ends it and waits for it; so does the store's end.

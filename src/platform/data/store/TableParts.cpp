@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <cstdint>
 #include <exception>
 #include <mutex>
 #include <thread>
@@ -149,7 +150,7 @@ void ReadPart(const QString& path, const QString& sql, bool withRowIds, const Ro
 bool ReadTableInParts(sqlite3* db, const QString& path, const QString& table, const QString& rowKey,
                       bool withRowIds, const RowSorter& sorter,
                       const std::atomic<bool>& interrupted, QueryResult& result,
-                      std::vector<SortedRun>& runs) {
+                      std::vector<SortedRun>& runs, const std::function<void(size_t most)>& bound) {
   if (!ScansInRowidOrder(db, table)) return false;
   // The first connection's read holds the file's lock until every part has begun, so that no
   // writer commits between their starts.
@@ -182,6 +183,7 @@ bool ReadTableInParts(sqlite3* db, const QString& path, const QString& table, co
   sqlite3_finalize(bounds);
   // Counted without sign, so that no span of rowids overflows.
   const quint64 range = high < low ? 0 : static_cast<quint64>(high) - static_cast<quint64>(low);
+  if (bound) bound(high < low ? 0 : range >= SIZE_MAX ? SIZE_MAX : static_cast<size_t>(range) + 1);
   const size_t parts =
       std::min<size_t>({kMostParts, std::max(1u, std::thread::hardware_concurrency()),
                         static_cast<size_t>(range / kLeastRowsPerPart)});

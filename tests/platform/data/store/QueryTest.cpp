@@ -2,6 +2,9 @@
 // parameters, and texts that must not change the database.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "platform/data/store/DataStore.h"
 #include "platform/data/store/DatabaseError.h"
 #include "platform/data/store/EntryDatabase.h"
@@ -232,6 +235,38 @@ TEST(LargeFetch, AWholeTableReadInPartsMatchesOneConnection) {
     EXPECT_TRUE(parts.rows == one.rows);
     EXPECT_EQ(parts.columns, one.columns);
     EXPECT_TRUE(parts.rows.front()[0].isNull());
+  }
+}
+
+// Before it reads a row, a select says how many its result can hold at most: a whole table, read
+// in parts or on one connection, the span of its row keys (more than its rows when some rowids are
+// missing); any other select, that it cannot tell.
+TEST(LargeFetch, TellsTheMostRowsItCanReturnBeforeReading) {
+  EntryDatabase db;
+  db.AddTable(QStringLiteral("big"), {});
+  db.Exec(QStringLiteral(
+      "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 40000) "
+      "INSERT INTO big (rowid, Word, Address, Context, Number) SELECT 2 * i, 'ж', i, 'ё', 1 "
+      "FROM n"));
+  db.AddTable(QStringLiteral("small"), {{"кот", 1, "c1", "1"}, {"ад", 2, "c2", "2"}});
+  auto store = DataStore::Open(db.Path(), QString());
+  const struct {
+    const char* sql;
+    size_t rows;
+    size_t most;
+  } cases[] = {
+      {"SELECT * FROM big", 40000, 79999},
+      {"SELECT * FROM small ORDER BY Word", 2, 2},
+      {"SELECT * FROM big WHERE Address <= 10", 10, SIZE_MAX},
+      {"SELECT * FROM small UNION ALL SELECT * FROM small", 4, SIZE_MAX},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.sql);
+    std::vector<size_t> told;
+    const QueryResult r =
+        store->Select(QString::fromUtf8(c.sql), {}, [&](size_t most) { told.push_back(most); });
+    EXPECT_EQ(r.rows.size(), c.rows);
+    EXPECT_EQ(told, std::vector<size_t>{c.most});
   }
 }
 
