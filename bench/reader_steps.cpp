@@ -25,7 +25,7 @@
 #include <memory>
 #include <optional>
 
-#include "LargestLetter.h"
+#include "SqliteReads.h"
 #include "ProgramWindows.h"
 #include "SampleGenerator.h"
 #include "data/WordNests.h"
@@ -121,15 +121,9 @@ double FloorSeconds(const QString& query, const QString& parameter = {}) {
   if (!parameter.isEmpty())
     sqlite3_bind_text(statement, 1, bound.constData(), static_cast<int>(bound.size()),
                       SQLITE_STATIC);
-  size_t bytes = 0;
-  while (sqlite3_step(statement) == SQLITE_ROW)
-    for (int c = 0; c < sqlite3_column_count(statement); ++c) {
-      benchmark::DoNotOptimize(sqlite3_column_text(statement, c));
-      bytes += static_cast<size_t>(sqlite3_column_bytes(statement, c));
-    }
+  TouchEveryRow(statement);
   sqlite3_finalize(statement);
   sqlite3_close(db);
-  benchmark::DoNotOptimize(bytes);
   return static_cast<double>(timer.nsecsElapsed()) / 1e9;
 }
 

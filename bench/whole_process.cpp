@@ -49,7 +49,7 @@
 #include <thread>
 #include <vector>
 
-#include "LargestLetter.h"
+#include "SqliteReads.h"
 #include "SampleGenerator.h"
 #include "tables/CorpusQueries.h"
 #include "tables/LetterTables.h"
@@ -448,15 +448,9 @@ double LetterFloorSeconds(int percent, const QString& table) {
                   nullptr);
   sqlite3_stmt* statement = nullptr;
   sqlite3_prepare_v2(db, ("SELECT * FROM " + table).toUtf8().constData(), -1, &statement, nullptr);
-  size_t bytes = 0;
-  while (sqlite3_step(statement) == SQLITE_ROW)
-    for (int c = 0; c < sqlite3_column_count(statement); ++c) {
-      benchmark::DoNotOptimize(sqlite3_column_text(statement, c));
-      bytes += static_cast<size_t>(sqlite3_column_bytes(statement, c));
-    }
+  TouchEveryRow(statement);
   sqlite3_finalize(statement);
   sqlite3_close(db);
-  benchmark::DoNotOptimize(bytes);
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 

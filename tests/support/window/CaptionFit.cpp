@@ -1,5 +1,6 @@
 #include "CaptionFit.h"
 
+#include <QAbstractButton>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,28 +19,24 @@ QSize TextSize(const QString& text, const QFontMetrics& metrics) {
   return {width, static_cast<int>(lines.size()) * metrics.height()};
 }
 
+// A button's caption against the room its style gives the caption.
+Fit ButtonFit(QAbstractButton* button, QStyle::SubElement contents, const QFontMetrics& metrics) {
+  QStyleOptionButton option;
+  option.initFrom(button);
+  option.rect = button->rect();
+  option.text = button->text();
+  const QRect room = button->style()->subElementRect(contents, &option, button);
+  return Fit{button->text(), room, TextSize(button->text(), metrics)};
+}
+
 }  // namespace
 
 std::optional<Fit> FitOf(QWidget* widget) {
   const QFontMetrics metrics(widget->font());
-  if (auto* button = qobject_cast<QPushButton*>(widget)) {
-    QStyleOptionButton option;
-    option.initFrom(button);
-    option.rect = button->rect();
-    option.text = button->text();
-    const QRect room =
-        button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-    return Fit{button->text(), room, TextSize(button->text(), metrics)};
-  }
-  if (auto* radio = qobject_cast<QRadioButton*>(widget)) {
-    QStyleOptionButton option;
-    option.initFrom(radio);
-    option.rect = radio->rect();
-    option.text = radio->text();
-    const QRect room =
-        radio->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, radio);
-    return Fit{radio->text(), room, TextSize(radio->text(), metrics)};
-  }
+  if (auto* button = qobject_cast<QPushButton*>(widget))
+    return ButtonFit(button, QStyle::SE_PushButtonContents, metrics);
+  if (auto* radio = qobject_cast<QRadioButton*>(widget))
+    return ButtonFit(radio, QStyle::SE_RadioButtonContents, metrics);
   if (auto* label = qobject_cast<QLabel*>(widget)) {
     if (label->wordWrap()) return std::nullopt;
     return Fit{label->text(), label->contentsRect(), TextSize(label->text(), metrics)};

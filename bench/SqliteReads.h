@@ -1,7 +1,11 @@
-// The fiction letter table that holds the most entries, as the benchmarks of letter clicks take it.
+// Reads of the sample database that the benchmarks share: the letter table they click, and the
+// floor's pass over a select's rows.
 #pragma once
 
+#include <benchmark/benchmark.h>
 #include <sqlite3.h>
+
+#include <cstddef>
 
 #include <QString>
 
@@ -27,4 +31,17 @@ inline int LargestFictionLetter(const char* path) {
   }
   sqlite3_close(db);
   return best;
+}
+
+// Steps `statement` through its rows, every column's bytes touched, as any reader of them must;
+// returns how many bytes they held.
+inline size_t TouchEveryRow(sqlite3_stmt* statement) {
+  size_t bytes = 0;
+  while (sqlite3_step(statement) == SQLITE_ROW)
+    for (int c = 0; c < sqlite3_column_count(statement); ++c) {
+      benchmark::DoNotOptimize(sqlite3_column_text(statement, c));
+      bytes += static_cast<size_t>(sqlite3_column_bytes(statement, c));
+    }
+  benchmark::DoNotOptimize(bytes);
+  return bytes;
 }
