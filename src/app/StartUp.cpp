@@ -37,11 +37,14 @@ void CreateMainWindowWhileTablesAreChecked() {
 // The windows the start-up made, the last made first; their data sets and connection wait, as
 // they end, for the work they have left on other threads.
 void DestroyWindows() {
-  for (TForm** form : {reinterpret_cast<TForm**>(&Form4), reinterpret_cast<TForm**>(&Form3),
-                       reinterpret_cast<TForm**>(&Form2), reinterpret_cast<TForm**>(&Form1)}) {
-    delete *form;
-    *form = nullptr;
-  }
+  const auto destroy = [](auto*& form) {
+    delete form;
+    form = nullptr;
+  };
+  destroy(Form4);
+  destroy(Form3);
+  destroy(Form2);
+  destroy(Form1);
 }
 
 }  // namespace

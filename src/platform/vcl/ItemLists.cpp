@@ -83,6 +83,7 @@ void TListViewItems::Delete(int index) {
 void TListViewItems::Clear() {
   model_->Clear();
 }
+
 int TComboBoxItems::Count() const {
   return box_->count();
 }
