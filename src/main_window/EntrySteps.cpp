@@ -3,6 +3,7 @@
 #include "main_window/MainWindow.h"
 #include "main_window/Messages.h"
 #include "platform/rtl/Exceptions.h"
+#include "tables/CorpusQueries.h"
 
 namespace {
 
@@ -20,6 +21,7 @@ void ShowAll(std::initializer_list<TControl*> controls, bool visible) {
 }  // namespace
 
 void TForm1::EnterState(const StateRow& row) {
+  const bool nestView = Groups[Group::WordNestControls];
   Groups.Apply(row, CheckedGenre() == Genre::Fiction);
   // The prompt always comes, and goes, with an empty number.
   if (row.Of(Group::MeaningNumberPrompt) != Change::Keep) Edit7->Clear();
@@ -29,11 +31,12 @@ void TForm1::EnterState(const StateRow& row) {
   if (row.Clears(Choice::SearchForm)) RadioGroup1->SetItemIndex(-1);
   if (row.Clears(Choice::Category)) RadioGroup2->SetItemIndex(-1);
   // No filter stays in force without its sign on screen. Its going moves the selection to its
-  // first record, which is shown at once.
-  const bool filterGoes = ADODataSet1->Filtered() && !FilterSignStands(row);
-  if (filterGoes) ADODataSet1->SetFiltered(false);
+  // first record, which the handler shows.
+  if (row.DropsFilter() || !FilterSignStands(row)) DropFilter();
+  // The option that opened the nest view goes with the view.
+  if (nestView && !Groups[Group::WordNestControls] && RadioGroup2->ItemIndex() == kWordNests)
+    RadioGroup2->SetItemIndex(-1);
   ApplyGroups();
-  if (filterGoes) ShowEntry();
 }
 
 bool TForm1::FilterSignStands(const StateRow& row) const {
@@ -49,14 +52,55 @@ bool TForm1::FilterSignStands(const StateRow& row) const {
     case FilterSign::None:
       break;
   }
-  return false;
+  return true;
+}
+
+QVariant TForm1::SignShown(FilterSign sign) const {
+  switch (sign) {
+    case FilterSign::MeaningNumber:
+      return Edit7->Text();
+    case FilterSign::Category:
+      return RadioGroup2->ItemIndex();
+    case FilterSign::WordNest:
+      return ListBox2->ItemIndex();
+    case FilterSign::None:
+      break;
+  }
+  return {};
+}
+
+void TForm1::DropFilter(FilterSign keep) {
+  ADODataSet1->SetFiltered(false);
+  // A choice the reader has made since, and not yet confirmed, stays as they left it.
+  if (filterSign_ != keep && SignShown(filterSign_) == signShown_) {
+    switch (filterSign_) {
+      case FilterSign::MeaningNumber:
+        Edit7->Clear();
+        break;
+      case FilterSign::Category:
+        RadioGroup2->SetItemIndex(-1);
+        break;
+      case FilterSign::WordNest:
+        ListBox2->SetItemIndex(-1);
+        break;
+      case FilterSign::None:
+        break;
+    }
+  }
+  filterSign_ = FilterSign::None;
+  signShown_ = QVariant();
 }
 
 void TForm1::NarrowSelection(FilterSign sign, const QString& filter) {
-  ADODataSet1->SetFiltered(false);
+  DropFilter(sign);
   ADODataSet1->SetFilter(filter);
   ADODataSet1->SetFiltered(true);
   filterSign_ = sign;
+  signShown_ = SignShown(sign);
+}
+
+int TForm1::NestInForce() const {
+  return filterSign_ == FilterSign::WordNest ? signShown_.toInt() : -1;
 }
 
 // The browse panel shows once the reader reveals it; before that a letter shows only its
@@ -112,25 +156,28 @@ bool TForm1::SavePendingEdit(const QString& question) {
   }
 }
 
+bool TForm1::SaveBeforeStep() {
+  if (ADODataSet1->State() != dsEdit) return true;
+  const Genre chosenGenre = CheckedGenre();
+  const int chosenLetter = ListBox1->ItemIndex();
+  const int chosenNest = ListBox2->ItemIndex();
+  ShowChoice(genreOnView_, letterOnView_, NestInForce());
+  if (!SavePendingEdit(kGoOnWithoutEditQuestion)) return false;
+  ShowChoice(chosenGenre, chosenLetter, chosenNest);
+  return true;
+}
+
 bool TForm1::LeaveEntry(const StateRow& row) {
-  if (ADODataSet1->State() == dsEdit) {
-    // While the edit is saved, and the reader is asked about it when it cannot be, the genre and
-    // the letter shown are those of the entry on view; the reader's new choice comes back only
-    // when the step goes on.
-    const Genre chosenGenre = CheckedGenre();
-    const int chosenLetter = ListBox1->ItemIndex();
-    ShowChoice(genreOnView_, letterOnView_);
-    if (!SavePendingEdit(kGoOnWithoutEditQuestion)) return false;
-    ShowChoice(chosenGenre, chosenLetter);
-  }
+  if (!SaveBeforeStep()) return false;
   EnterState(row);
   return true;
 }
 
-void TForm1::ShowChoice(Genre genre, int letter) {
+void TForm1::ShowChoice(Genre genre, int letter, int nest) {
   for (const auto& [button, buttonGenre] : GenreButtons())
     if (buttonGenre == genre) button->SetChecked(true);
   ListBox1->SetItemIndex(letter);
+  ListBox2->SetItemIndex(nest);
 }
 
 void TForm1::ShowEntry(bool QuoteInBlack) {
@@ -153,6 +200,8 @@ void TForm1::OpenSelection(const std::optional<BoundQuery>& query) {
     }
     ADODataSet1->Open();
   } catch (...) {
+    // No selection is open: no letter names it.
+    if (!ADODataSet1->Active()) ListBox1->SetItemIndex(-1);
     ShowEntry();
     throw;
   }

@@ -198,12 +198,16 @@ class TForm1 : public TForm {
   // What shows the reader the filter in force: the meaning-number prompt with its number, the
   // category option checked, the nest chosen in the list.
   enum class FilterSign { None, MeaningNumber, Category, WordNest };
-  // Narrows the selection by `filter` in place of any filter in force, `sign` showing it. A
-  // filter stays in force only while its sign is on screen: a row that hides the sign or clears
-  // the choice drops the filter with it (EnterState).
+  // Narrows the selection by `filter` in place of any filter in force, `sign` showing it as it
+  // stands now. A filter stays in force only while its sign is on screen, and its sign only while
+  // it is in force: a row that hides the sign or clears the choice drops the filter with it
+  // (EnterState), and a filter dropped takes its sign away (DropFilter).
   void NarrowSelection(FilterSign sign, const QString& filter);
-  // Applies a handler's row: the groups it shows and hides, the choices it clears; every control
-  // then stands as the groups say.
+  // The index in the nest list of the nest whose filter is in force; -1 without one.
+  int NestInForce() const;
+  // Applies a handler's row: the groups it shows and hides, the choices it clears, the filter it
+  // drops; every control then stands as the groups say. The entry is left for the handler to
+  // show (ShowEntry), once.
   void EnterState(const StateRow& row);
   // Every control's visibility from the groups and the entry on view, in one place.
   void ApplyGroups();
@@ -213,13 +217,16 @@ class TForm1 : public TForm {
   // written and the caller goes on (true); "Нет" keeps the edit in its field and the caller must
   // stop (false). True at once without an edit.
   bool SavePendingEdit(const QString& question);
+  // The save before a step that brings another entry: while the edit is saved, and the reader is
+  // asked about it when it cannot be, the genre, the letter and the nest shown are those of the
+  // entry on view; the reader's new choice comes back only when the step goes on. False when the
+  // edit stays because the reader would not give it up: the handler must stop.
+  bool SaveBeforeStep();
   // The two steps every handler that brings another entry goes through. LeaveEntry saves a
-  // pending edit (SavePendingEdit) and then applies the handler's row (which takes the expanded
-  // view and the work text away); when the edit stays because the reader would not give it up,
-  // the reader's last choice of genre or letter is put back and the handler must stop (false).
-  // ShowEntry shows the current record whole (the number or the usage-mark label, the work title
-  // for fiction, the rendered context) or the empty display with " Новая запись" when there is
-  // none.
+  // pending edit (SaveBeforeStep) and then applies the handler's row (which takes the expanded
+  // view and the work text away); false, with nothing changed, when the edit stays. ShowEntry
+  // shows the current record whole (the number or the usage-mark label, the work title for
+  // fiction, the rendered context) or the empty display with " Новая запись" when there is none.
   bool LeaveEntry(const StateRow& row);
   void ShowEntry(bool QuoteInBlack = false);
   // Closes the selection, sets `query` (none: the query held) and opens it. An open that fails
@@ -263,10 +270,16 @@ class TForm1 : public TForm {
 
   // Whether the sign of the filter in force still stands once `row` has been applied.
   bool FilterSignStands(const StateRow& row) const;
+  // Switches the filter in force off and takes its sign away, unless the sign's control shows
+  // another choice of the reader's by now or is the control of `keep`, about to show the next.
+  void DropFilter(FilterSign keep = FilterSign::None);
+  // What the sign's control shows: the number typed, the option or the nest chosen.
+  QVariant SignShown(FilterSign sign) const;
   FilterSign filterSign_ = FilterSign::None;
+  QVariant signShown_;  // what the sign showed when its filter was set
 
-  // Checks the genre's button and selects the letter (-1: none), raising no click.
-  void ShowChoice(Genre genre, int letter);
+  // Checks the genre's button and selects the letter and the nest (-1: none), raising no click.
+  void ShowChoice(Genre genre, int letter, int nest);
   // The genre and the letter of the last handler that finished: those of the entry on view.
   Genre genreOnView_ = Genre::Fiction;
   int letterOnView_ = -1;

@@ -27,8 +27,8 @@ const char* GroupName(Group group) {
 }
 
 StateRow::StateRow(const char* handler, std::initializer_list<std::pair<Group, Change>> changes,
-                   std::initializer_list<Choice> cleared)
-    : handler_(handler) {
+                   std::initializer_list<Choice> cleared, FilterChange filter)
+    : handler_(handler), filter_(filter) {
   for (const auto& [group, change] : changes) changes_[static_cast<int>(group)] = change;
   for (const Choice choice : cleared) cleared_[static_cast<int>(choice)] = true;
 }
@@ -55,9 +55,13 @@ namespace Rows {
 
 using enum Group;
 using enum Choice;
+constexpr FilterChange Drop = FilterChange::Drop;
 
 // A handler that brings another entry leaves the expanded view and the work text of the entry
-// left; the rows below say so in their last two cells.
+// left; the rows below say so in their last two cells. A filter goes with its sign: a row that
+// takes the sign away (hides the prompt, clears the category option, hides the nest list) drops
+// the filter, and the rows that open or narrow a selection afresh drop it outright. The letter
+// stays chosen while the selection is that letter's table, narrowed or not.
 
 const StateRow FormActivate("FormActivate", {});
 // The free-area click shows the whole browse panel again, "Расширить" among it, whatever the
@@ -88,15 +92,17 @@ const StateRow ListBox1Click("ListBox1Click",
                               {HeadwordCounts, H},
                               {ExpandedView, H},
                               {WorkText, H}},
-                             {SearchForm, Category});
-const StateRow Button2Click("Button2Click", {{Expand, H},
-                                             {Reset, S},
-                                             {SearchButtons, S},
-                                             {MeaningNumberPrompt, H},
-                                             {WordNestControls, H},
-                                             {HeadwordCounts, H},
-                                             {ExpandedView, H},
-                                             {WorkText, H}});
+                             {SearchForm, Category}, Drop);
+const StateRow Button2Click("Button2Click",
+                            {{Expand, H},
+                             {Reset, S},
+                             {SearchButtons, S},
+                             {MeaningNumberPrompt, H},
+                             {WordNestControls, H},
+                             {HeadwordCounts, H},
+                             {ExpandedView, H},
+                             {WorkText, H}},
+                            {}, Drop);
 const StateRow Button2ClickMeaningPrompt("Button2Click, meaning number found",
                                          {{Expand, H},
                                           {Reset, S},
@@ -105,7 +111,8 @@ const StateRow Button2ClickMeaningPrompt("Button2Click, meaning number found",
                                           {WordNestControls, H},
                                           {HeadwordCounts, H},
                                           {ExpandedView, H},
-                                          {WorkText, H}});
+                                          {WorkText, H}},
+                                         {}, Drop);
 const StateRow SpeedButton1Click("SpeedButton1Click", {{ExpandedView, H}, {WorkText, H}});
 const StateRow Button13Click("Button13Click",
                              {{Reset, S},
@@ -113,7 +120,7 @@ const StateRow Button13Click("Button13Click",
                               {MeaningNumberPrompt, H},
                               {ExpandedView, H},
                               {WorkText, H}},
-                             {Category});
+                             {Category}, Drop);
 // The expanded view lays the rendered context over the middle of the contexts, so the browse
 // panel comes with it also when a letter was chosen before the panel was revealed.
 const StateRow Button4Click("Button4Click", {{BrowsePanel, S}, {ExpandedView, S}});
@@ -139,33 +146,29 @@ const StateRow Button25Click("Button25Click",
                               {MeaningNumberPrompt, H},
                               {ExpandedView, H},
                               {WorkText, H}},
-                             {Letter, SearchForm});
+                             {Letter, SearchForm}, Drop);
 const StateRow Button27Click("Button27Click",
                              {{Expand, H},
                               {LetterAddressOrder, H},
                               {MeaningNumberPrompt, H},
                               {ExpandedView, H},
                               {WorkText, H}},
-                             {Letter, SearchForm});
-const StateRow Button23ClickPhraseology("Button23Click, phraseology",
-                                        {{Expand, H},
-                                         {Reset, S},
-                                         {LetterAddressOrder, H},
-                                         {MeaningNumberPrompt, H},
-                                         {CategoryOrderButtons, F},
-                                         {WordNestControls, H},
-                                         {ExpandedView, H},
-                                         {WorkText, H}},
-                                        {Letter});
-const StateRow Button23ClickProperNames("Button23Click, proper names",
-                                        {{Expand, H},
-                                         {Reset, S},
-                                         {LetterAddressOrder, H},
-                                         {MeaningNumberPrompt, H},
-                                         {WordNestControls, H},
-                                         {ExpandedView, H},
-                                         {WorkText, H}},
-                                        {Letter});
+                             {Letter, SearchForm}, Drop);
+const StateRow Button23ClickPhraseology("Button23Click, phraseology", {{Expand, H},
+                                                                       {Reset, S},
+                                                                       {LetterAddressOrder, H},
+                                                                       {MeaningNumberPrompt, H},
+                                                                       {CategoryOrderButtons, F},
+                                                                       {WordNestControls, H},
+                                                                       {ExpandedView, H},
+                                                                       {WorkText, H}});
+const StateRow Button23ClickProperNames("Button23Click, proper names", {{Expand, H},
+                                                                        {Reset, S},
+                                                                        {LetterAddressOrder, H},
+                                                                        {MeaningNumberPrompt, H},
+                                                                        {WordNestControls, H},
+                                                                        {ExpandedView, H},
+                                                                        {WorkText, H}});
 const StateRow Button23ClickWordNests("Button23Click, word nests",
                                       {{Expand, H},
                                        {Reset, S},
@@ -175,13 +178,15 @@ const StateRow Button23ClickWordNests("Button23Click, word nests",
                                        {WordNestControls, S},
                                        {ExpandedView, H},
                                        {WorkText, H}},
-                                      {Letter});
+                                      {}, Drop);
+// The option names a view that another genre lacks: it does not stay chosen.
 const StateRow Button23ClickOptionMissing(
     "Button23Click, word nests outside fiction",
-    {{CategoryOrderButtons, H}, {ExpandedView, H}, {WorkText, H}}, {Letter});
-const StateRow Button6Click("Button6Click", {{ExpandedView, H}, {WorkText, H}});
+    {{CategoryOrderButtons, H}, {ExpandedView, H}, {WorkText, H}}, {Category}, Drop);
+// The fiction corpus in address order is no letter's table.
+const StateRow Button6Click("Button6Click", {{ExpandedView, H}, {WorkText, H}}, {Letter});
 const StateRow ListBox2Click("ListBox2Click", {{Expand, H}, {ExpandedView, H}, {WorkText, H}});
-const StateRow Button22Click("Button22Click", {{ExpandedView, H}, {WorkText, H}});
+const StateRow Button22Click("Button22Click", {{ExpandedView, H}, {WorkText, H}}, {}, Drop);
 const StateRow Button18Click("Button18Click", {{HeadwordCounts, S}});
 const StateRow Edit1Click("Edit1Click", {{WorkText, S}});
 

@@ -34,24 +34,31 @@ enum class Change : char {
   ShowForFiction,  // shown while fiction is the checked genre, hidden otherwise
 };
 
-// The choices a row can clear.
+// The choices a row can clear: the letter (the selection is no longer a letter's table), the
+// search form, the category option.
 enum class Choice : int { Letter, SearchForm, Category };
 inline constexpr int kChoiceCount = 3;
+
+// Whether a row drops the filter in force (with its sign) whatever signs stay on screen. A row
+// that keeps it still drops it when it takes the filter's sign away.
+enum class FilterChange : char { Keep, Drop };
 
 // One handler's row: every group not named is kept, every choice not named stays.
 class StateRow {
  public:
   StateRow(const char* handler, std::initializer_list<std::pair<Group, Change>> changes,
-           std::initializer_list<Choice> cleared = {});
+           std::initializer_list<Choice> cleared = {}, FilterChange filter = FilterChange::Keep);
 
   const char* Handler() const { return handler_; }
   Change Of(Group group) const { return changes_[static_cast<int>(group)]; }
   bool Clears(Choice choice) const { return cleared_[static_cast<int>(choice)]; }
+  bool DropsFilter() const { return filter_ == FilterChange::Drop; }
 
  private:
   const char* handler_;
   std::array<Change, kGroupCount> changes_{};
   std::array<bool, kChoiceCount> cleared_{};
+  FilterChange filter_ = FilterChange::Keep;
 };
 
 // Which groups stand: the window's state apart from its selection and its choices.

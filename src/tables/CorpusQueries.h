@@ -14,6 +14,9 @@ const QString& GenreCorpusQuery(Genre genre);
 // The fiction union ordered by Address alone.
 const QString& CorpusAddressOrderQuery();
 
+// The category options, by their item in the category group.
+enum CategoryOption { kPhraseology = 0, kProperNames = 1, kWordNests = 2 };
+
 // The filter texts of the category options.
 inline constexpr const char* kPhraseologyFilter = "Number = 50 OR Number = 56";
 inline constexpr const char* kProperNameFilter = "Number = 57";

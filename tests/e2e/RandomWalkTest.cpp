@@ -10,7 +10,9 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QFile>
+#include <QListView>
 #include <QRandomGenerator>
+#include <QTest>
 #include <QToolButton>
 
 #include <functional>
@@ -22,6 +24,7 @@
 #include "ScreenChecks.h"
 #include "dialogs/FindDialog.h"
 #include "main_window/MainWindow.h"
+#include "main_window/Messages.h"
 #include "platform/vcl/DesktopWindows.h"
 #include "platform/vcl/TSaveDialog.h"
 
@@ -125,12 +128,49 @@ void BehindTheModal(const QString& modal) {
   for (const QString& fault : EntryFaults()) g_faultsBehind << "behind " + modal + ": " + fault;
 }
 
+// A click on an item of a list box as the reader makes it, with the keys held.
+void ClickItem(TListBox* box, int row, Qt::KeyboardModifiers modifiers) {
+  auto* view = static_cast<QListView*>(box->Widget());
+  const QModelIndex index = view->model()->index(row, 0);
+  view->scrollTo(index);
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, modifiers, view->visualRect(index).center());
+}
+
 class RandomWalk {
  public:
-  RandomWalk(quint32 seed, SampleWindows& sample) : random_(seed), sample_(sample) {}
+  RandomWalk(quint32 seed, SampleWindows& sample)
+      : random_(seed), answers_(seed), sample_(sample) {}
+
+  // A refused save asks whether to go on without the edit; the reader answers either way.
+  TModalResult Answer() {
+    const bool goOn = answers_.bounded(2) == 0;
+    (goOn ? answeredYes_ : answeredNo_) = true;
+    return goOn ? mrYes : mrNo;
+  }
+  // A message box the step showed.
+  void Told(const QString& text) {
+    if (text == kChooseLetterFirstText) noSelection_ = true;
+  }
+
+  // What the reader has typed or checked and not confirmed: checked or typed without its "OK", or
+  // with an "OK" whose step the reader took back at a refused save.
+  const UnconfirmedChoices& Unconfirmed() const { return unconfirmed_; }
 
   // One action a reader can take in the window as it stands, described for the replay log.
   QString Step(TModalScript& script) {
+    answeredYes_ = answeredNo_ = noSelection_ = false;
+    const QString name = Act(script);
+    // A choice the window has cleared since is no longer the reader's.
+    if (unconfirmed_.option && *unconfirmed_.option != Form1->RadioGroup2->ItemIndex())
+      unconfirmed_.option.reset();
+    if (unconfirmed_.number && *unconfirmed_.number != Form1->Edit7->Text())
+      unconfirmed_.number.reset();
+    ++step_;
+    return name;
+  }
+
+ private:
+  QString Act(TModalScript& script) {
     std::vector<std::pair<QString, std::function<void()>>> actions;
     const auto offer = [&](int weight, const QString& name, std::function<void()> run) {
       for (int i = 0; i < weight; ++i) actions.emplace_back(name, run);
@@ -180,17 +220,31 @@ class RandomWalk {
     if (Form1->SpeedButton1->Visible()) {
       const QStringList numbers = {"1", "2", "3", "99", "abc", ""};
       const QString number = numbers[Pick(numbers.size())];
-      offer(2, QString("meaning number '%1'").arg(number), [number] {
+      offer(2, QString("meaning number '%1'").arg(number), [this, number] {
         Form1->Edit7->SetText(number);
         static_cast<QAbstractButton*>(Form1->SpeedButton1->Widget())->click();
+        Confirmed(unconfirmed_.number, number);
+      });
+      offer(1, QString("type meaning number '%1' without its OK").arg(number), [this, number] {
+        Form1->Edit7->SetText(number);
+        unconfirmed_.number = number;
       });
     }
     if (Form1->Button23->Visible()) {
       // -1: "OK" with the option as it stands (none at first); a reader cannot clear it.
       const int option = Pick(4) - 1;
-      offer(2, QString("category option %1").arg(option), [option] {
+      offer(2, QString("category option %1").arg(option), [this, option] {
         if (option >= 0) Form1->RadioGroup2->SetItemIndex(option);
+        const int checked = Form1->RadioGroup2->ItemIndex();
         Form1->Button23->Pressed();
+        Confirmed(unconfirmed_.option, checked);
+      });
+    }
+    if (Form1->RadioGroup2->Visible()) {
+      const int option = Pick(3);
+      offer(1, QString("check category option %1 without its OK").arg(option), [this, option] {
+        Form1->RadioGroup2->SetItemIndex(option);
+        unconfirmed_.option = option;
       });
     }
     // The entry's fields take typing until the first navigator step; the next step saves it.
@@ -212,12 +266,20 @@ class RandomWalk {
       });
     }
     if (Form1->ListBox2->Visible()) {
-      const int nest = Pick(Form1->ListBox2->Items()->Count());
-      offer(2, QString("nest %1").arg(nest), [nest] {
-        Form1->ListBox2->SetItemIndex(nest);
-        Form1->ListBox2->UserSelected();
-      });
+      TListBox* nests = Form1->ListBox2;
+      const int nest = Pick(nests->Items()->Count());
+      offer(2, QString("nest %1").arg(nest), [nests, nest] { ClickItem(nests, nest, {}); });
+      // The last line is empty and names no nest.
+      offer(1, "nest list's empty line",
+            [nests] { ClickItem(nests, nests->Items()->Count() - 1, {}); });
+      offer(1, "End in the nest list", [nests] { QTest::keyClick(nests->Widget(), Qt::Key_End); });
+      if (nests->ItemIndex() >= 0)
+        offer(1, "Ctrl+click on the chosen nest",
+              [nests] { ClickItem(nests, nests->ItemIndex(), Qt::ControlModifier); });
     }
+    if (Form1->ListBox1->ItemIndex() >= 0)
+      offer(1, "Ctrl+click on the chosen letter",
+            [] { ClickItem(Form1->ListBox1, Form1->ListBox1->ItemIndex(), Qt::ControlModifier); });
     if (Form1->Edit1->Visible()) {
       offer(1, "work title", [] { Form1->Edit1->MouseClicked(); });
       offer(1, "work title double click", [] { Form1->Edit1->MouseDoubleClicked(); });
@@ -267,19 +329,34 @@ class RandomWalk {
 
     const auto& [name, run] = actions[Pick(static_cast<int>(actions.size()))];
     run();
-    ++step_;
     return name;
   }
 
+ public:
   const Typed& TypedTexts() const { return typed_; }
 
  private:
   int Pick(int count) { return count <= 0 ? 0 : static_cast<int>(random_.bounded(count)); }
 
+  // An "OK" went through unless the reader kept an edit at its refused save, or there was no
+  // selection to narrow: then what it was to confirm stands unconfirmed.
+  template <typename T>
+  void Confirmed(std::optional<T>& choice, const T& value) {
+    if (answeredNo_ || noSelection_)
+      choice = value;
+    else
+      choice.reset();
+  }
+
   QRandomGenerator random_;
+  QRandomGenerator answers_;
   SampleWindows& sample_;
   int step_ = 0;
   Typed typed_;
+  UnconfirmedChoices unconfirmed_;
+  bool answeredYes_ = false;
+  bool answeredNo_ = false;
+  bool noSelection_ = false;
 };
 
 class RandomWalkTest : public ::testing::TestWithParam<quint32> {
@@ -294,24 +371,22 @@ TEST_P(RandomWalkTest, EveryStepLeavesAWindowThatHoldsTogether) {
   const DatabaseRows databaseBefore = ReadDatabase(database);
   TModalScript& script = sample.script;
   sample.CreateWindows(false);
-  script.OnMessage = [](const TMessageRecord& message) {
-    BehindTheModal("\"" + message.Text + "\"");
-  };
-  // A refused save asks whether to go on without the edit; the reader answers either way.
-  QRandomGenerator answers(seed);
-  script.OnQuestion = [&answers](const QString& text) {
-    BehindTheModal("\"" + text + "\"");
-    return answers.bounded(2) == 0 ? mrYes : mrNo;
-  };
-
   RandomWalk walk(seed, sample);
+  script.OnMessage = [&walk](const TMessageRecord& message) {
+    BehindTheModal("\"" + message.Text + "\"");
+    walk.Told(message.Text);
+  };
+  script.OnQuestion = [&walk](const QString& text) {
+    BehindTheModal("\"" + text + "\"");
+    return walk.Answer();
+  };
   QStringList done;
   for (int step = 0; step < steps; ++step) {
     const size_t messagesBefore = script.Messages.size();
     done << walk.Step(script);
     const std::vector<TMessageRecord> messages(script.Messages.begin() + messagesBefore,
                                                script.Messages.end());
-    const QStringList faults = g_faultsBehind + ScreenFaults(messages);
+    const QStringList faults = g_faultsBehind + ScreenFaults(messages, walk.Unconfirmed());
     g_faultsBehind.clear();
     if (!faults.isEmpty()) {
       ADD_FAILURE()

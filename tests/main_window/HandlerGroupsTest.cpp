@@ -191,7 +191,9 @@ TEST_P(HandlerGroupsTest, TheHandlerAppliesItsRow) {
     fixture.ClickFreeArea();
   }
   if (c.before) c.before(fixture);
+  // The window as a handler leaves it: the state entered and the entry shown.
   Form1->EnterState(EveryGroup(startShown));
+  Form1->ShowEntry();
   fixture.script.Messages.clear();
   const bool fiction = Form1->RadioButton1->Checked();
   GroupState expected = Form1->Groups;

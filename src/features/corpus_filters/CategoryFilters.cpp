@@ -6,12 +6,6 @@
 #include "platform/vcl/TScreen.h"
 #include "tables/CorpusQueries.h"
 
-namespace {
-
-enum CategoryOption { kPhraseology = 0, kProperNames = 1, kWordNests = 2 };
-
-}  // namespace
-
 // Applies the option chosen in RadioGroup2; with none chosen nothing happens.
 void TForm1::Button23Click(TObject* Sender) {
   const TCursorGuard cursor;
@@ -21,7 +15,6 @@ void TForm1::Button23Click(TObject* Sender) {
   // its selection is shown whole.
   if (option == kWordNests && CheckedGenre() != Genre::Fiction) {
     if (!LeaveEntry(Rows::Button23ClickOptionMissing)) return;
-    ADODataSet1->SetFiltered(false);
     ShowEntry();
     ShowMessage(kOptionMissingText);
     return;
@@ -30,7 +23,6 @@ void TForm1::Button23Click(TObject* Sender) {
   if (!SelectionOpen()) return;
   if (option == kWordNests) {
     if (!LeaveEntry(Rows::Button23ClickWordNests)) return;
-    ADODataSet1->SetFiltered(false);
     ShowEntry();
     return;
   }

@@ -8,8 +8,10 @@
 // Puts the fiction corpus, narrowed by the filter in force, into address order.
 void TForm1::Button6Click(TObject* Sender) {
   const TCursorGuard cursor;
-  if (!LeaveEntry(Rows::Button6Click)) return;
+  // The load takes long enough to say so first, while the entry left is on screen.
+  if (!SaveBeforeStep()) return;
   ShowMessage(kAddressOrderTakesMinutesText);
+  EnterState(Rows::Button6Click);
   Screen->SetCursor(crHourGlass);
   OpenSelection(BoundQuery{CorpusAddressOrderQuery(), {}});
   ShowEntry();
@@ -19,7 +21,6 @@ void TForm1::Button6Click(TObject* Sender) {
 void TForm1::Button27Click(TObject* Sender) {
   const TCursorGuard cursor;
   if (!LeaveEntry(Rows::Button27Click)) return;
-  ADODataSet1->SetFiltered(false);
   Screen->SetCursor(crHourGlass);
   OpenSelection(BoundQuery{GenreCorpusQuery(Genre::Fiction), {}});
   ShowEntry();

@@ -8,11 +8,11 @@
 // Loads the checked genre's corpus and shows its first entry.
 void TForm1::Button25Click(TObject* Sender) {
   const TCursorGuard cursor;  // the default cursor comes back on every path, errors included
-  if (!LeaveEntry(Rows::Button25Click)) return;
+  if (!SaveBeforeStep()) return;
   const Genre genre = CheckedGenre();
   // The two large corpora take long enough to say so first, while the entry left is on screen.
   if (genre == Genre::Fiction || genre == Genre::Letters) ShowMessage(kCorpusLoadTakesMinutesText);
-  ADODataSet1->SetFiltered(false);
+  EnterState(Rows::Button25Click);
   Screen->SetCursor(crHourGlass);
   OpenSelection(BoundQuery{GenreCorpusQuery(genre), {}});
   ShowEntry();

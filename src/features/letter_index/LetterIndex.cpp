@@ -9,12 +9,12 @@ std::optional<BoundQuery> TForm1::LetterTableSwitch(QString (*query)(const QStri
   return BoundQuery{query(*table), {}};
 }
 
-// The filter goes off before the new table opens: a letter is always browsed whole.
+// The filter goes off before the new table opens (the row drops it): a letter is always browsed
+// whole.
 void TForm1::ListBox1Click(TObject* Sender) {
   const auto query = LetterTableSwitch(&LetterBrowseQuery, ListBox1->ItemIndex());
   if (!query) return;
   if (!LeaveEntry(Rows::ListBox1Click)) return;
-  ADODataSet1->SetFiltered(false);
   OpenSelection(query);
   ShowEntry();
 }

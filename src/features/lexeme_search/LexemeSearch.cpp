@@ -27,7 +27,6 @@ bool TForm1::OpenSearchResult(
   }
   if (Form2->ShowModal() != mrOk) return false;
   if (!LeaveEntry(Rows::Button2Click)) return false;
-  ADODataSet1->SetFiltered(false);
   OpenSelection(query(*table, Form2->Edit1->Text()));
   return true;
 }

@@ -18,6 +18,5 @@ void TForm1::SpeedButton1Click(TObject* Sender) {
 // Drops the meaning-number filter and hides the prompt.
 void TForm1::Button13Click(TObject* Sender) {
   if (!LeaveEntry(Rows::Button13Click)) return;
-  ADODataSet1->SetFiltered(false);
   ShowEntry();
 }

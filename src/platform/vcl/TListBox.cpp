@@ -19,6 +19,17 @@ class ListView : public QListView {
   }
 
  protected:
+  // A click or a key on the selected item, Control held or not, keeps it selected: the reader
+  // chooses one item and never none.
+  QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                       const QEvent* event) const override {
+    QItemSelectionModel::SelectionFlags flags = QListView::selectionCommand(index, event);
+    if (flags & QItemSelectionModel::Deselect) {
+      flags &= ~QItemSelectionModel::SelectionFlags(QItemSelectionModel::Deselect);
+      flags |= QItemSelectionModel::ClearAndSelect;
+    }
+    return flags;
+  }
   void mousePressEvent(QMouseEvent* event) override {
     QListView::mousePressEvent(event);
     if (event->button() == Qt::LeftButton && indexAt(event->position().toPoint()).isValid()) {

@@ -29,7 +29,8 @@ class TListBox : public TControl {
   void SetBorderStyle(TBorderStyle style);
 
   // OnClick runs on every selection the user makes with the mouse or the keyboard, also when the
-  // item clicked is already the selected one; never for a change from code.
+  // item clicked is already the selected one; never for a change from code. The user chooses an
+  // item, never none: Control held on the chosen item keeps it chosen.
   void UserSelected() { UserClick(); }
 
   // Type-ahead: a typed character extends a search text that starts afresh when 500 ms or more

@@ -264,7 +264,8 @@ TEST_F(NestFilterTest, ResetBringsEveryRecordBackAndEmptiesTheDisplays) {
   EXPECT_TRUE(Form1->Edit1->Visible());
   EXPECT_EQ(CountList(), QStringList());
   EXPECT_TRUE(Form1->ListBox3->Visible());
-  EXPECT_EQ(Form1->ListBox2->ItemIndex(), nests.digits);
+  // No nest is chosen once none narrows the selection.
+  EXPECT_EQ(Form1->ListBox2->ItemIndex(), -1);
 
   // Without a filter the current record stays.
   fixture.PressNavigator(nbNext);

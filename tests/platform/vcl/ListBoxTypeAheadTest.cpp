@@ -1,9 +1,12 @@
-// The list box's type-ahead search, driven by key events on a clock the test moves.
+// The list box's selection by the keyboard and the mouse: its type-ahead search, driven by key
+// events on a clock the test moves, and the one item the reader always has chosen.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTest>
+
+#include <QListView>
 
 #include "platform/vcl/Vcl.h"
 
@@ -83,6 +86,27 @@ TEST_F(ListBoxTypeAheadTest, NavigationKeysStillMoveAndCodeRaisesNothing) {
   Type(u'а', 10);
   EXPECT_EQ(list->ItemIndex(), 5);
   EXPECT_EQ(clicks, 4);
+}
+
+// Once chosen, an item is never taken back to none by the reader: Control with a click or with
+// the space bar on the chosen item keeps it chosen and raises the event, as a plain click does.
+TEST_F(ListBoxTypeAheadTest, ControlOnTheChosenItemKeepsItChosen) {
+  auto* view = static_cast<QListView*>(list->Widget());
+  const auto click = [&](int row, Qt::KeyboardModifiers modifiers) {
+    const QRect item = view->visualRect(view->model()->index(row, 0));
+    ASSERT_TRUE(item.isValid());
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, modifiers, item.center());
+  };
+  click(1, Qt::NoModifier);
+  EXPECT_EQ(list->ItemIndex(), 1);
+  click(1, Qt::ControlModifier);
+  EXPECT_EQ(list->ItemIndex(), 1);
+  EXPECT_EQ(indexAtClick, 1);
+  QTest::keyClick(view, Qt::Key_Space, Qt::ControlModifier);
+  EXPECT_EQ(list->ItemIndex(), 1);
+  click(2, Qt::ControlModifier);  // another item is chosen as by a plain click
+  EXPECT_EQ(list->ItemIndex(), 2);
+  EXPECT_EQ(clicks, 3);
 }
 
 }  // namespace

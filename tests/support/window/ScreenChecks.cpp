@@ -12,7 +12,9 @@
 #include "display/ContextText.h"
 #include "display/UsageMarks.h"
 #include "main_window/MainWindow.h"
+#include "platform/data/RecordFilter.h"
 #include "platform/data/TADODataSet.h"
+#include "platform/rtl/Exceptions.h"
 #include "platform/vcl/ModalSeam.h"
 #include "tables/AddressTables.h"
 #include "tables/CorpusQueries.h"
@@ -141,19 +143,94 @@ QStringList CaptionFaults() {
   return faults;
 }
 
-QStringList FilterFaults() {
+namespace {
+
+// The tables a query reads, as named in its text, in lower case.
+QStringList TablesRead(const QString& query) {
+  static const QRegularExpression from(QStringLiteral("\\bFROM\\s+(\\w+)"),
+                                       QRegularExpression::CaseInsensitiveOption);
+  QStringList tables;
+  for (const auto& match : from.globalMatch(query)) tables << match.captured(1).toLower();
+  return tables;
+}
+
+// Whether the data set's filter engine reads `filter` over the selection's columns.
+bool Readable(const QString& filter) {
   TADODataSet& data = *Form1->ADODataSet1;
-  if (!data.Active() || !data.Filtered()) return {};
-  const QString filter = data.Filter();
-  const int option = Form1->RadioGroup2->Visible() ? Form1->RadioGroup2->ItemIndex() : -1;
-  const bool meaningNumber =
-      Form1->Edit7->Visible() && filter == QStringLiteral("Number = ") + Form1->Edit7->Text();
-  const bool category = (option == 0 && filter == QLatin1String(kPhraseologyFilter)) ||
-                        (option == 1 && filter == QLatin1String(kProperNameFilter));
-  const bool nest = Form1->ListBox2->Visible() &&
-                    ShippedWordNests().FilterAt(Form1->ListBox2->ItemIndex()) == filter;
-  if (meaningNumber || category || nest) return {};
-  return {"the filter '" + filter + "' is in force with no sign of it on screen"};
+  QStringList columns;
+  for (int i = 0; data.Active() && i < data.FieldCount(); ++i)
+    columns << data.Fields(i)->FieldName();
+  try {
+    RecordFilter compiled(filter, columns);
+    return true;
+  } catch (const Exception&) {
+    return false;
+  }
+}
+
+QStringList LetterFaults() {
+  TADODataSet& data = *Form1->ADODataSet1;
+  const int letter = Form1->ListBox1->ItemIndex();
+  const QStringList tables = data.Active() ? TablesRead(data.CommandText()) : QStringList();
+  const Genre genre = Form1->CheckedGenre();
+  if (letter >= 0) {
+    const QString table = LetterTable(genre, letter)->toLower();
+    if (tables != QStringList{table})
+      return {QStringLiteral("the letter %1 is highlighted over the selection of %2")
+                  .arg(Form1->ListBox1->Items()->Strings(letter),
+                       tables.isEmpty() ? QStringLiteral("no table") : tables.join(u','))};
+    return {};
+  }
+  for (int i = 0; i < kLetterCount && tables.size() == 1; ++i)
+    if (tables.first() == LetterTable(genre, i)->toLower())
+      return {"the table of the letter " + Form1->ListBox1->Items()->Strings(i) +
+              " is open with no letter highlighted"};
+  return {};
+}
+
+}  // namespace
+
+QStringList SignFaults(const UnconfirmedChoices& unconfirmed) {
+  QStringList faults = LetterFaults();
+  TADODataSet& data = *Form1->ADODataSet1;
+  const QString filter = data.Active() && data.Filtered() ? data.Filter() : QString();
+
+  // The signs as the screen shows them; a hidden prompt shows no number.
+  const QString number = Form1->Edit7->Visible() ? Form1->Edit7->Text() : QString();
+  const QString numberFilter = QStringLiteral("Number = ") + number;
+  const int option = Form1->RadioGroup2->ItemIndex();
+  const QString optionFilter = option == kPhraseology   ? QLatin1String(kPhraseologyFilter)
+                               : option == kProperNames ? QLatin1String(kProperNameFilter)
+                                                        : QString();
+  const bool nestView = Form1->ListBox2->Visible();
+  const int nest = Form1->ListBox2->ItemIndex();
+  const std::optional<QString> nestFilter = ShippedWordNests().FilterAt(nest);
+  const bool numberUnconfirmed = unconfirmed.number && *unconfirmed.number == number;
+  const bool optionUnconfirmed = unconfirmed.option && *unconfirmed.option == option;
+
+  if (!filter.isEmpty()) {
+    // A choice the reader has not confirmed stands in place of the sign of the filter in force.
+    const bool category =
+        filter == QLatin1String(kPhraseologyFilter) || filter == QLatin1String(kProperNameFilter);
+    const bool shown = (!number.isEmpty() && filter == numberFilter) ||
+                       (numberUnconfirmed && filter.startsWith(QStringLiteral("Number = "))) ||
+                       (!optionFilter.isEmpty() && filter == optionFilter) ||
+                       (optionUnconfirmed && category) || (nestView && nestFilter == filter);
+    if (!shown) faults << "the filter '" + filter + "' is in force with no sign of it on screen";
+  }
+  // An unreadable number narrows nothing and names no filter.
+  if (!number.isEmpty() && !numberUnconfirmed && filter != numberFilter && Readable(numberFilter))
+    faults << "the prompt reads " + number + " while the filter in force is '" + filter + "'";
+  if (!optionFilter.isEmpty() && !optionUnconfirmed && filter != optionFilter)
+    faults << QStringLiteral("option %1 is checked while the filter in force is '%2'")
+                  .arg(option)
+                  .arg(filter);
+  if (option == kWordNests && !optionUnconfirmed && !nestView)
+    faults << "\"С/о гнездо\" is checked with no nest list on screen";
+  if (nestFilter && filter != *nestFilter)
+    faults << QStringLiteral("the nest %1 is chosen while the filter in force is '%2'")
+                  .arg(Form1->ListBox2->Items()->Strings(nest), filter);
+  return faults;
 }
 
 namespace {
@@ -221,7 +298,8 @@ QStringList MessageFaults(const std::vector<TMessageRecord>& messages) {
   return faults;
 }
 
-QStringList ScreenFaults(const std::vector<TMessageRecord>& messages) {
-  return EntryFaults() + CaptionFaults() + FilterFaults() + LayoutFaults() +
+QStringList ScreenFaults(const std::vector<TMessageRecord>& messages,
+                         const UnconfirmedChoices& unconfirmed) {
+  return EntryFaults() + CaptionFaults() + SignFaults(unconfirmed) + LayoutFaults() +
          MessageFaults(messages);
 }
