@@ -126,8 +126,8 @@ const StateRow Button13Click("Button13Click",
 const StateRow Button4Click("Button4Click", {{BrowsePanel, S}, {ExpandedView, S}});
 const StateRow Button14Click("Button14Click", {{ExpandedView, S}});
 const StateRow Button1Click("Button1Click", {{ExpandedView, H}});
-const StateRow Button15Click("Button15Click", {{ExpandedView, H}});
-const StateRow Button16Click("Button16Click", {{ExpandedView, H}});
+const StateRow Button15Click("Button15Click", {{Reset, S}, {ExpandedView, H}});
+const StateRow Button16Click("Button16Click", {{Reset, S}, {ExpandedView, H}});
 const StateRow Button3Click("Button3Click",
                             {{Expand, S},
                              {LetterAddressOrder, H},
@@ -185,7 +185,8 @@ const StateRow Button23ClickOptionMissing(
     {{CategoryOrderButtons, H}, {ExpandedView, H}, {WorkText, H}}, {Category}, Drop);
 // The fiction corpus in address order is no letter's table.
 const StateRow Button6Click("Button6Click", {{ExpandedView, H}, {WorkText, H}}, {Letter});
-const StateRow ListBox2Click("ListBox2Click", {{Expand, H}, {ExpandedView, H}, {WorkText, H}});
+const StateRow ListBox2Click(
+    "ListBox2Click", {{Expand, H}, {CategoryOrderButtons, S}, {ExpandedView, H}, {WorkText, H}});
 const StateRow Button22Click("Button22Click", {{ExpandedView, H}, {WorkText, H}}, {}, Drop);
 const StateRow Button18Click("Button18Click", {{HeadwordCounts, S}});
 const StateRow Edit1Click("Edit1Click", {{WorkText, S}});

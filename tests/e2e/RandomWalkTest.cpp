@@ -401,6 +401,6 @@ TEST_P(RandomWalkTest, EveryStepLeavesAWindowThatHoldsTogether) {
       << "seed " << seed;
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomWalkTest, ::testing::Values(1u, 2u, 3u));
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomWalkTest, ::testing::Range(1u, 9u));
 
 }  // namespace

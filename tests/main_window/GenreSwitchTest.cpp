@@ -6,6 +6,7 @@
 
 #include "DictionaryFixture.h"
 #include "ScreenChecks.h"
+#include "data/WordNests.h"
 #include "dialogs/FindDialog.h"
 #include "main_window/MainWindow.h"
 
@@ -96,14 +97,27 @@ TEST_F(GenreSwitchTest, ClickingTheCheckedGenreDoesNothing) {
 }
 
 // A filter in force goes with its sign, which the switch takes away (the category choice cleared,
-// the meaning-number prompt hidden): each genre opens as after a fresh start, its whole table or
-// nothing.
-class GenreSwitchAfterAFilter : public ::testing::TestWithParam<std::tuple<bool, int>> {};
+// the meaning-number prompt hidden, the nest list hidden): each genre opens as after a fresh
+// start, its whole table or nothing. The nests are fiction's, so theirs is left for the others.
+enum class FilterKind { Meaning, Category, Nest };
+
+std::string KindName(FilterKind kind) {
+  return kind == FilterKind::Meaning    ? "Meaning"
+         : kind == FilterKind::Category ? "Category"
+                                        : "Nest";
+}
+
+class GenreSwitchAfterAFilter : public ::testing::TestWithParam<std::tuple<FilterKind, int>> {};
 
 TEST_P(GenreSwitchAfterAFilter, OpensTheGenreWhole) {
-  const auto [category, genre] = GetParam();
+  const auto [kind, genre] = GetParam();
   DictionaryFixture fixture;
-  fixture.AddTable("bl", {{"АЗ", 2, "*аз", 57}, {"БАЛ", 3, "*бал", 50}, {"БОР", 4, "*бор", 2}});
+  // A nest none of whose other words is in the table.
+  const QString nestWord = ShippedWordNests().Nest(0).members.first();
+  fixture.AddTable("bl", {{"АЗ", 2, "*аз", 57},
+                          {"БАЛ", 3, "*бал", 50},
+                          {"БОР", 4, "*бор", 2},
+                          {nestWord, 5, "*слово", 2}});
   fixture.AddTable("pisbaz", {{"БРАТ", 12, "*брат", 50}, {"ВЕСТЬ", 13, "*весть", 2}});
   for (const char* table : {"blb", "pib"})
     fixture.AddTable(table, {{"БОР", 20, "*бор", 1}, {"БОР", 21, "*бором", 2}});
@@ -112,9 +126,14 @@ TEST_P(GenreSwitchAfterAFilter, OpensTheGenreWhole) {
   fixture.ClickFreeArea();
   // The filter is made in another genre than the one switched to.
   if (genre == 1) fixture.ClickGenre(2);
-  if (category) {
+  if (kind == FilterKind::Category) {
     Form1->RadioGroup2->SetItemIndex(0);
     Form1->Button23->Pressed();
+  } else if (kind == FilterKind::Nest) {
+    Form1->RadioGroup2->SetItemIndex(2);
+    Form1->Button23->Pressed();
+    Form1->ListBox2->SetItemIndex(0);
+    Form1->ListBox2->UserSelected();
   } else {
     fixture.ClickLetter(1);
     Form1->RadioGroup1->SetItemIndex(1);
@@ -132,7 +151,7 @@ TEST_P(GenreSwitchAfterAFilter, OpensTheGenreWhole) {
   fixture.ClickGenre(genre);
   EXPECT_FALSE(Form1->ADODataSet1->Filtered());
   if (genre <= 2) {
-    EXPECT_EQ(Form1->ADODataSet1->RecordCount(), genre == 1 ? 3 : 2);
+    EXPECT_EQ(Form1->ADODataSet1->RecordCount(), genre == 1 ? 4 : 2);
     EXPECT_EQ(Form1->DBEdit1->Text(), genre == 1 ? "АЗ" : "БРАТ");
     EXPECT_EQ(Form1->StatusBar1->Panels()[0].Text(), "Запись: 1");
   } else {
@@ -140,15 +159,25 @@ TEST_P(GenreSwitchAfterAFilter, OpensTheGenreWhole) {
     EXPECT_EQ(Form1->StatusBar1->Panels()[0].Text(), " Новая запись");
   }
   EXPECT_EQ(EntryFaults(), QStringList());
+  EXPECT_EQ(SignFaults(), QStringList());
+  EXPECT_EQ(Form1->ListBox2->ItemIndex(), -1);
+  EXPECT_EQ(Form1->RadioGroup2->ItemIndex(), -1);
   EXPECT_TRUE(fixture.script.Messages.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Filters, GenreSwitchAfterAFilter,
-                         ::testing::Combine(::testing::Bool(), ::testing::Range(1, 6)),
-                         [](const auto& info) {
-                           return std::string(std::get<0>(info.param) ? "Category" : "Meaning") +
-                                  "ToGenre" + std::to_string(std::get<1>(info.param));
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Filters, GenreSwitchAfterAFilter,
+    ::testing::Values(std::tuple(FilterKind::Meaning, 1), std::tuple(FilterKind::Meaning, 2),
+                      std::tuple(FilterKind::Meaning, 3), std::tuple(FilterKind::Meaning, 4),
+                      std::tuple(FilterKind::Meaning, 5), std::tuple(FilterKind::Category, 1),
+                      std::tuple(FilterKind::Category, 2), std::tuple(FilterKind::Category, 3),
+                      std::tuple(FilterKind::Category, 4), std::tuple(FilterKind::Category, 5),
+                      std::tuple(FilterKind::Nest, 2), std::tuple(FilterKind::Nest, 3),
+                      std::tuple(FilterKind::Nest, 4), std::tuple(FilterKind::Nest, 5)),
+    [](const auto& info) {
+      return KindName(std::get<0>(info.param)) + "ToGenre" +
+             std::to_string(std::get<1>(info.param));
+    });
 
 TEST(GenreSwitchFailure, MissingTableDisablesTheDataControlsWithoutMessageUntilAGoodOpen) {
   DictionaryFixture fixture;

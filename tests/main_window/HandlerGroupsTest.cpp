@@ -1,16 +1,19 @@
 // The state table against the handlers: each handler changes the window's groups exactly as its
 // row says, from a window with every group shown and from one with every group hidden, and what
-// the reader then sees holds together. The rows themselves live in the product
-// (main_window/WindowStates.h); this test does not restate them.
+// the reader then sees holds together; and the window, control by control, against its designed
+// state table (TheWindowKeepsTheDesignedTable).
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 
 #include <algorithm>
+#include <array>
 #include <functional>
+#include <map>
 
 #include "DictionaryFixture.h"
 #include "ScreenChecks.h"
+#include "data/WorkTitles.h"
 #include "dialogs/FindDialog.h"
 #include "main_window/MainWindow.h"
 #include "platform/vcl/DesktopWindows.h"
@@ -98,6 +101,9 @@ const std::vector<Case>& Cases() {
        &Rows::Button25Click},
       {"Button27Click", [](DictionaryFixture&) { Form1->Button27->Pressed(); },
        &Rows::Button27Click},
+      // "Отмена" drops the phraseology filter, and its option with it.
+      {"Button27ClickAfterPhraseology", [](DictionaryFixture&) { Form1->Button27->Pressed(); },
+       &Rows::Button27Click, [](DictionaryFixture&) { CategoryOption(0); }},
       // No entry of the fixture is phraseology: the filtered view is empty.
       {"Button23ClickPhraseology", [](DictionaryFixture&) { CategoryOption(0); },
        &Rows::Button23ClickPhraseology},
@@ -107,6 +113,13 @@ const std::vector<Case>& Cases() {
        &Rows::Button23ClickWordNests},
       {"Button23ClickOptionMissing", [](DictionaryFixture&) { CategoryOption(2); },
        &Rows::Button23ClickOptionMissing, [](DictionaryFixture& f) { f.ClickGenre(2); }},
+      // On a letter's table the options narrow that table, whose letter stays chosen.
+      {"Button23ClickPhraseologyOnALetter", [](DictionaryFixture&) { CategoryOption(0); },
+       &Rows::Button23ClickPhraseology, ClickLetterB},
+      {"Button23ClickWordNestsOnALetter", [](DictionaryFixture&) { CategoryOption(2); },
+       &Rows::Button23ClickWordNests, ClickLetterB},
+      {"Button6ClickOnALetter", [](DictionaryFixture&) { Form1->Button6->Pressed(); },
+       &Rows::Button6Click, ClickLetterB},
       {"Button23ClickNoOption", [](DictionaryFixture&) { CategoryOption(-1); }, nullptr},
       {"Button6Click", [](DictionaryFixture&) { Form1->Button6->Pressed(); }, &Rows::Button6Click},
       // A nest none of whose words is in the selection: the display is empty.
@@ -170,31 +183,42 @@ StateRow EveryGroup(bool shown) {
                                   {Group::WorkText, change}});
 }
 
-class HandlerGroupsTest : public ::testing::TestWithParam<std::tuple<size_t, bool>> {};
+class HandlerGroupsTest : public ::testing::TestWithParam<std::tuple<size_t, bool>> {
+ protected:
+  // The window of the case before its handler runs: after its own steps, with every group shown
+  // or every group hidden; shown, the entry is expanded first where it can be.
+  const Case& Start(bool startShown, bool expandFirst = false) {
+    const Case& c = Cases()[std::get<0>(GetParam())];
+    // Every record of the fixture lies in the first title range.
+    fixture.AddTable("bl", {{"АЗ", 2, "*аз", 1}, {"БУКИ", 3, "*буки", 1}});
+    fixture.AddTable("blb", {{"БАЛ", 4, "*бал", 1}, {"БОР", 5, "*бор", 1}});
+    // The rest of the fiction letter tables, empty, for the corpus queries.
+    for (int letter = 2; letter < kLetterCount; ++letter)
+      fixture.AddTable(*LetterTable(Genre::Fiction, letter), {});
+    fixture.AddTable("blea", {});
+    fixture.AddTable("pisbaz", {{"БРАТ", 12, "*брат", 2}});
+    fixture.AddTable("belzarv", {{"В", 3, "*в", 1}, {"Г", 4, "*г", 1}, {"Д", 5, "*д", 1}});
+    fixture.AddTable("piszarv2", {{"А", 11, "*а", 1}, {"Е", 13, "*е", 1}});
+    fixture.CreateWindows();
+    if (c.row != &Rows::FormActivate) {
+      fixture.Activate();
+      fixture.ClickFreeArea();
+    }
+    if (c.before) c.before(fixture);
+    if (startShown && expandFirst && Form1->ADODataSet1->Active()) Form1->Button4Click(nullptr);
+    // The window as a handler leaves it: the state entered and the entry shown.
+    Form1->EnterState(EveryGroup(startShown));
+    Form1->ShowEntry();
+    fixture.script.Messages.clear();
+    return c;
+  }
+
+  DictionaryFixture fixture;
+};
 
 TEST_P(HandlerGroupsTest, TheHandlerAppliesItsRow) {
   const auto [index, startShown] = GetParam();
-  const Case& c = Cases()[index];
-  DictionaryFixture fixture;
-  // Every record of the fixture lies in the first title range.
-  fixture.AddTable("bl", {{"АЗ", 2, "*аз", 1}, {"БУКИ", 3, "*буки", 1}});
-  fixture.AddTable("blb", {{"БАЛ", 4, "*бал", 1}, {"БОР", 5, "*бор", 1}});
-  // The rest of the fiction letter tables, empty, for the corpus queries.
-  for (int letter = 2; letter < kLetterCount; ++letter)
-    fixture.AddTable(*LetterTable(Genre::Fiction, letter), {});
-  fixture.AddTable("blea", {});
-  fixture.AddTable("pisbaz", {{"БРАТ", 12, "*брат", 2}});
-  fixture.AddTable("belzarv", {{"В", 3, "*в", 1}, {"Г", 4, "*г", 1}, {"Д", 5, "*д", 1}});
-  fixture.CreateWindows();
-  if (c.row != &Rows::FormActivate) {
-    fixture.Activate();
-    fixture.ClickFreeArea();
-  }
-  if (c.before) c.before(fixture);
-  // The window as a handler leaves it: the state entered and the entry shown.
-  Form1->EnterState(EveryGroup(startShown));
-  Form1->ShowEntry();
-  fixture.script.Messages.clear();
+  const Case& c = Start(startShown);
   const bool fiction = Form1->RadioButton1->Checked();
   GroupState expected = Form1->Groups;
   if (c.row) expected.Apply(*c.row, fiction);
@@ -215,6 +239,11 @@ TEST_P(HandlerGroupsTest, TheHandlerAppliesItsRow) {
   EXPECT_EQ(Form1->Button24->Visible(), onScreen(Group::LetterAddressOrder));
   EXPECT_EQ(Form1->Button14->Visible(), onScreen(Group::SearchButtons));
   EXPECT_EQ(MessageFaults(fixture.script.Messages), QStringList()) << c.name;
+  // With every group hidden a handler may run whose control the reader could not reach (the
+  // prompt's "ОК", a nest): the signs are checked from the other start.
+  if (startShown) {
+    EXPECT_EQ(SignFaults(), QStringList()) << c.name;
+  }
   // Every group shown at once is no state a reader meets (the prompt's "Сброс" beside the nest
   // view's): the captions are checked from the other start.
   if (!startShown) {
@@ -279,6 +308,48 @@ TEST(StateTable, OverlappingGroupsShowOneCaptionEach) {
   }
 }
 
+// Whatever view hid "Расширить" (the corpus, the categories, the nest view with or without a nest
+// chosen, a search result), the click on the free area brings it back beside the entry; beside a
+// search result it is the search group's own.
+TEST(StateTable, TheFreeAreaClickBringsExpandBackInEveryView) {
+  const struct {
+    const char* view;
+    std::function<void(DictionaryFixture&)> enter;
+    bool search;
+  } views[] = {
+      {"corpus", [](DictionaryFixture&) { Form1->Button25->Pressed(); }, false},
+      {"phraseology", [](DictionaryFixture&) { CategoryOption(0); }, false},
+      {"proper names", [](DictionaryFixture&) { CategoryOption(1); }, false},
+      {"nest view", [](DictionaryFixture&) { CategoryOption(2); }, false},
+      {"nest chosen",
+       [](DictionaryFixture&) {
+         CategoryOption(2);
+         Form1->ListBox2->SetItemIndex(0);
+         Form1->ListBox2->UserSelected();
+       },
+       false},
+      {"search result", [](DictionaryFixture& f) { SearchInMode(f, 0, "б"); }, true},
+  };
+  for (const auto& v : views) {
+    SCOPED_TRACE(v.view);
+    DictionaryFixture fixture;
+    fixture.AddTable("bl", {{"АЗ", 2, "*аз", 57}, {"БАЛ", 3, "*бал", 50}});
+    fixture.AddTable("blb", {{"БАЛ", 3, "*бал", 50}});
+    for (int letter = 2; letter < kLetterCount; ++letter)
+      fixture.AddTable(*LetterTable(Genre::Fiction, letter), {});
+    fixture.AddTable("blea", {});
+    fixture.CreateWindows();
+    fixture.Activate();
+    fixture.ClickFreeArea();
+    fixture.ClickLetter(1);
+    v.enter(fixture);
+    ASSERT_FALSE(Form1->Button4->Visible());
+    fixture.ClickFreeArea();
+    EXPECT_TRUE((v.search ? Form1->Button14 : Form1->Button4)->Visible());
+    EXPECT_EQ(CaptionFaults(), QStringList());
+  }
+}
+
 // Before the reader reveals the browse panel a letter shows only its entry's mark and title,
 // "Расширить" and "Сорт/адрес"; a genre then takes the mark, the title and "Сорт/адрес" away.
 TEST(StateTable, BeforeTheFreeAreaClickALetterShowsItsHeadingAndTwoButtons) {
@@ -320,71 +391,190 @@ TEST(StateTable, BeforeTheFreeAreaClickALetterShowsItsHeadingAndTwoButtons) {
   EXPECT_EQ(EntryFaults(), QStringList());
 }
 
-// The rows against the window's designed state table, cell by cell, over the groups that stand
-// for its columns: "Расширить", "Сбросить", "Сорт/адрес", the search group, the meaning-number
-// prompt, the category orders, the nest view, the counts list, the expanded contexts and the work
-// text. S shows, H hides, F shows for fiction and hides otherwise, '.' keeps. A '?' marks a cell
-// the window departs from on purpose:
-// - every handler that brings another entry or selection leaves the expanded view and the work
-//   text of the entry left (the table kept them, or only emptied the contexts);
-// - "Сбросить" and the search group's return are hidden while the expanded view stands and come
-//   back with the return, by derivation rather than by the rows (Reset, Search);
+// The window against its designed state table, cell by cell over all its columns, for every
+// handler: the handler runs from its case's window with every group hidden, and with every group
+// shown over the expanded entry, and each column's control is looked at before and after. A cell
+// reads: S shown, H hidden, '.' as before, F shown for fiction and hidden otherwise, N hidden for
+// the other genres and as before for fiction, E emptied (a list's items, a memo's text; with S the
+// view is filled anew), T the title of the current entry's work (fiction), shown exactly while
+// there is one; in the last column, the letter list: S a letter chosen, H none. "x|y" gives the
+// window from every group hidden, then from every group shown. A
+// cell that begins with '!' departs from the designed table on purpose, as stated:
+// - a handler that brings another entry or selection leaves the expanded view and the work text
+//   of the entry left (the table kept them, or only emptied the contexts); the navigator,
+//   "Сбросить" and the letter browse's return follow the expanded view (the navigator and
+//   "Сбросить" stand beside the entry, the return only in the expanded view);
+// - the work title always names the current entry's work: no handler leaves it empty or hidden
+//   beside an entry that has one (the table emptied or hid it in several rows);
+// - the search group's "Расширить" stands beside a search result in place of the letter
+//   browse's, and its one return shows only in the expanded view;
 // - the return from the expanded view keeps the meaning-number prompt, which still shows the
-//   filter in force; the nest filter's click keeps the category orders the nest view showed.
-// The nest view stands only while fiction is checked, so "hidden for the other genres" keeps it.
-TEST(StateTable, TheRowsKeepTheDesignedTable) {
-  const Group columns[] = {Group::Expand,
-                           Group::Reset,
-                           Group::LetterAddressOrder,
-                           Group::SearchButtons,
-                           Group::MeaningNumberPrompt,
-                           Group::CategoryOrderButtons,
-                           Group::WordNestControls,
-                           Group::HeadwordCounts,
-                           Group::ExpandedView,
-                           Group::WorkText};
-  const std::pair<const StateRow*, const char*> table[] = {
-      {&Rows::FormActivate, ".........."},
-      {&Rows::FormClick, "S........."},
-      {&Rows::DBNavigator1Click, "........?H"},
-      {&Rows::SwitchGenre, "..HHHHHH?H"},
-      {&Rows::ListBox1Click, "S.SHHHHH?H"},
-      {&Rows::Button2Click, "HS.SH.HH??"},
-      {&Rows::Button2ClickMeaningPrompt, "HS.SS.HH??"},
-      {&Rows::SpeedButton1Click, "........??"},
-      {&Rows::Button13Click, ".SS.H...??"},
-      {&Rows::Button4Click, ".?......S."},
-      {&Rows::Button14Click, ".?......S."},
-      {&Rows::Button1Click, "....?...H."},
-      {&Rows::Button15Click, ".??.....H."},
-      {&Rows::Button16Click, ".??.....H."},
-      {&Rows::Button3Click, "S.HHH..H??"},
-      {&Rows::Button24Click, "....H...H?"},
-      {&Rows::Button25Click, "H.HHH...??"},
-      {&Rows::Button27Click, "H.H.H...??"},
-      {&Rows::Button23ClickPhraseology, "HSH.HFH.??"},
-      {&Rows::Button23ClickProperNames, "HSH.H.H.??"},
-      {&Rows::Button23ClickWordNests, "HSH.HSS.??"},
-      {&Rows::Button23ClickOptionMissing, ".....H..??"},
-      {&Rows::Button6Click, "........??"},
-      {&Rows::ListBox2Click, "H....?..?H"},
-      {&Rows::Button22Click, "........??"},
-      {&Rows::Button18Click, ".......S.."},
-      {&Rows::Edit1Click, ".........S"},
+//   filter in force; the nest filter's click keeps the category orders the nest view showed;
+// - the category orders are fiction's: the phraseology option hides them for another genre;
+// - the letter stays chosen while the selection is its table, narrowed or not: the category
+//   options keep it, and the fiction corpus in address order ("Сорт/адр") is no letter's;
+// - the exports read each entry's title without showing it.
+enum Column {
+  kNavigator,
+  kExpand,
+  kTitle,
+  kReturn,
+  kReset,
+  kAddressOrder,
+  kSearch,
+  kPrompt,
+  kCategoryOrders,
+  kNests,
+  kCounts,
+  kContexts,
+  kWorkText,
+  kLetter,  // a letter chosen in the letter list
+  kColumns
+};
+
+struct Look {
+  bool visible;
+  bool empty;
+};
+
+Look LookAt(Column column) {
+  switch (column) {
+    case kNavigator:
+      return {Form1->DBNavigator1->Visible(), false};
+    case kExpand:
+      return {Form1->Button4->Visible(), false};
+    case kTitle:
+      return {Form1->Edit1->Visible(), Form1->Edit1->Text().isEmpty()};
+    case kReturn:
+      return {Form1->Button1->Visible(), false};
+    case kReset:
+      return {Form1->Button3->Visible(), false};
+    case kAddressOrder:
+      return {Form1->Button24->Visible(), false};
+    case kSearch:
+      return {Form1->Button14->Visible(), false};
+    case kPrompt:
+      return {Form1->Edit7->Visible(), Form1->Edit7->Text().isEmpty()};
+    case kCategoryOrders:
+      return {Form1->Button6->Visible(), false};
+    case kNests:
+      return {Form1->ListBox2->Visible(), false};
+    case kCounts:
+      return {Form1->ListBox3->Visible(), Form1->ListBox3->Items()->Count() == 0};
+    case kContexts:
+      return {Form1->Memo1->Visible(), Form1->Memo1->Text().isEmpty()};
+    case kWorkText:
+      return {Form1->Memo2->Visible(), Form1->Memo2->Text().isEmpty()};
+    case kLetter:
+      return {Form1->ListBox1->ItemIndex() >= 0, false};
+    case kColumns:
+      break;
+  }
+  return {};
+}
+
+// The title of the current entry's work, as the window must show it: fiction's, by address.
+QString CurrentTitle() {
+  TADODataSet& data = *Form1->ADODataSet1;
+  if (!Form1->RadioButton1->Checked() || !data.Active() || data.IsEmpty()) return {};
+  bool isNumber = false;
+  const int address = data.FieldByName("Address")->AsString().toInt(&isNumber);
+  return isNumber ? WorkTitleForAddress(address).value_or(QString()) : QString();
+}
+
+// What is wrong with the column after the handler: `cell` for this start, `before` the look
+// before the handler ran.
+QString CellFault(Column column, const QString& cell, Look before, bool fiction) {
+  const Look after = LookAt(column);
+  if (cell.contains(u'T')) {
+    const QString title = CurrentTitle();
+    if (Form1->Edit1->Text() != title || after.visible != !title.isEmpty())
+      return "shows '" + Form1->Edit1->Text() + "' for the title '" + title + "'";
+    return {};
+  }
+  bool visible = before.visible;
+  for (const QChar code : cell) {
+    if (code == u'S') visible = true;
+    if (code == u'H') visible = false;
+    if (code == u'F') visible = fiction;
+    if (code == u'N' && !fiction) visible = false;
+  }
+  if (after.visible != visible) return visible ? "hidden" : "shown";
+  if (cell.contains(u'E') && !cell.contains(u'S') && !after.empty) return "not emptied";
+  return {};
+}
+
+// The designed table's row of each case, with the departures; columns as in Column.
+const std::map<std::string, const char*>& DesignedRows() {
+  static const std::map<std::string, const char*> rows = {
+      {"FormActivate", ". . . . . . . . . . . . . ."},
+      {"FormClick", "!S|H !S|H . . . . . . . . . . . ."},
+      {"DBNavigator1Click", "!.|S . T H !.|S . . . . . . !H H ."},
+      {"SwitchGenre", "!.|S !.|S !T . !.|S H H H H H H !H EH H"},
+      {"ListBox1Click", "!.|S S T . !.|S S H H H H H !H EH S"},
+      {"Button2ClickAnyPart", "S H T H S . S H . H H !H !H ."},
+      {"Button2ClickWholeWord", "S H T H S . S S . H H !H !H ."},
+      {"SpeedButton1Click", "!.|S . !T . !.|S . . . . . . !H !H ."},
+      {"Button13Click", "!.|S . !T . S S . H . . . !H !H ."},
+      {"Button4Click", "H . !T !S|H H . . . . . . ES . ."},
+      {"Button14Click", "H . !T !S|H H . . . . . . ES . ."},
+      {"Button1Click", "S . T . !.|S . . !. . N . H . ."},
+      {"Button15Click", "S . !T H S . . . . . . H . ."},
+      {"Button16Click", "S . !T H S . . . . . . H . ."},
+      {"Button3Click", "!.|S S !T H !.|S H H H . N H !H !H ."},
+      {"Button24Click", "S . T . !.|S . . H . N . H !H ."},
+      {"Button25Click", "!.|S H T . !.|S H H H . N . !H !H H"},
+      {"Button27Click", "!.|S H !T . !.|S H . H . N . !H !H H"},
+      {"Button27ClickAfterPhraseology", "!.|S H !T . !.|S H . H . N . !H !H H"},
+      {"Button23ClickPhraseology", "S H T H S H . H !F H . !H !H !."},
+      {"Button23ClickProperNames", "S H T H S H . H . H . !H !H !."},
+      {"Button23ClickWordNests", "!.|S H T . S H . H S S . !H !H !."},
+      {"Button23ClickOptionMissing", "!.|S . !T . !.|S . . . H . . !H !H !."},
+      {"Button23ClickPhraseologyOnALetter", "S H T H S H . H !F H . !H !H !."},
+      {"Button23ClickWordNestsOnALetter", "!.|S H T . S H . H S S . !H !H !."},
+      {"Button6ClickOnALetter", "!.|S . !T . !.|S . . . . . . !H !H !H"},
+      {"Button23ClickNoOption", ". . T . . . . . . . . . . !."},
+      {"Button6Click", "!.|S . !T . !.|S . . . . . . !H !H !H"},
+      {"ListBox2Click", "!.|S H T . !.|S . . . S . . !H EH ."},
+      {"Button22Click", "!.|S . !T . !.|S . . . . . E !H !H ."},
+      {"Button22ClickNoFilter", ". . . . . . . . . . . . . ."},
+      {"Button17Click", ". . . . . . . . . . . . . ."},
+      {"Button18Click", ". . . . . . . . . . S . . ."},
+      {"Button5Click", ". . !. . . . . . . . . . . ."},
+      {"Button21Click", ". . . . . . . . . . . . . ."},
+      {"Button26Click", ". . . . . . . . . . . . . ."},
+      {"Edit1Click", ". . . . . . . . . . . . S ."},
+      {"Edit1DblClick", ". . . . . . . . . . . . E ."},
+      {"N1Click", ". . . . . . . . . . . . . ."},
+      {"N2Click", ". . . . . . . . . . . . . ."},
   };
-  for (const StateRow* row : Rows::All()) {
-    const auto entry = std::find_if(std::begin(table), std::end(table),
-                                    [&](const auto& e) { return e.first == row; });
-    ASSERT_NE(entry, std::end(table)) << row->Handler();
-    for (size_t c = 0; c < std::size(columns); ++c) {
-      const char cell = entry->second[c];
-      if (cell == '?') continue;
-      const Change expected = cell == 'S'   ? Change::Show
-                              : cell == 'H' ? Change::Hide
-                              : cell == 'F' ? Change::ShowForFiction
-                                            : Change::Keep;
-      EXPECT_EQ(row->Of(columns[c]), expected) << row->Handler() << " / " << GroupName(columns[c]);
-    }
+  return rows;
+}
+
+TEST_P(HandlerGroupsTest, TheWindowKeepsTheDesignedTable) {
+  const bool startShown = std::get<1>(GetParam());
+  const Case& c = Start(startShown, /*expandFirst=*/true);
+  const auto row = DesignedRows().find(c.name);
+  ASSERT_NE(row, DesignedRows().end()) << c.name << " has no row of the designed table";
+  const QStringList cells = QString::fromUtf8(row->second).split(u' ');
+  ASSERT_EQ(cells.size(), kColumns) << c.name;
+  const bool fiction = Form1->RadioButton1->Checked();
+  std::array<Look, kColumns> before;
+  for (int column = 0; column < kColumns; ++column)
+    before[column] = LookAt(static_cast<Column>(column));
+
+  c.run(fixture);
+
+  static const char* const names[kColumns] = {
+      "DBNavigator1", "Button4",        "Edit1",     "Button1",  "Button3", "Button24", "Search",
+      "Prompt",       "CategoryOrders", "WordNests", "ListBox3", "Memo1",   "Memo2",    "ListBox1"};
+  for (int column = 0; column < kColumns; ++column) {
+    QString cell = cells[column];
+    if (cell.startsWith(u'!')) cell.remove(0, 1);
+    if (cell.contains(u'|')) cell = cell.split(u'|')[startShown ? 1 : 0];
+    const QString fault = CellFault(static_cast<Column>(column), cell, before[column], fiction);
+    EXPECT_TRUE(fault.isEmpty()) << c.name << " / " << names[column] << " ("
+                                 << cells[column].toStdString() << "): " << fault.toStdString();
   }
 }
 
