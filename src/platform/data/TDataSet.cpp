@@ -314,9 +314,10 @@ void TDataSet::Edit() {
 }
 
 // A typed text becomes a value of its column's type, as a field of that type takes it: an integer
-// column takes a 32-bit whole number, and an empty text clears a number. A text that does not
-// convert, or an empty value in a column that requires one, is refused and nothing is written;
-// the refusal tells the reader which text the field cannot take.
+// column takes a 32-bit whole number written in decimal (a reader who types "x10" means no
+// hexadecimal 16), and an empty text clears a number. A text that does not convert, or an empty
+// value in a column that requires one, is refused and nothing is written; the refusal tells the
+// reader which text the field cannot take.
 QVariant TDataSet::StoredValue(int column, const QVariant& value) const {
   const ColumnInfo info = static_cast<size_t>(column) < rows_.columnInfo.size()
                               ? rows_.columnInfo[column]
@@ -329,7 +330,7 @@ QVariant TDataSet::StoredValue(int column, const QVariant& value) const {
       stored = QVariant();
     } else if (info.type == ColumnType::Integer) {
       try {
-        stored = static_cast<qint64>(StrToInt(text));
+        stored = static_cast<qint64>(DecimalStrToInt(text));
       } catch (const EConvertError&) {
         throw EConvertError(
             QStringLiteral("Запись не сохранена: «%1» — не целое число от -2147483648 до "
