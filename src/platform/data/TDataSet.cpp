@@ -121,6 +121,18 @@ void TDataSet::CheckBrowseMode() {
     Cancel();
 }
 
+// Typed values leave only through the save step, which writes them or asks the reader first: a
+// close or a refilter that would drop them, or write them unasked, is a step that went past it.
+void TDataSet::CheckNoTypedEdit(const QString& what) const {
+  if (state_ != dsEdit || !modified_) return;
+  const QString text =
+      what + QStringLiteral(
+                 ": в текущей записи есть несохранённое изменение, которое было бы "
+                 "потеряно или записано без вопроса. Изменение осталось в поле.");
+  if (OnPendingEditRefusal) OnPendingEditRefusal(text);
+  throw EDatabaseError(text);
+}
+
 void TDataSet::Open() {
   if (Active()) return;
   QueryResult fetched = Fetch();
@@ -157,8 +169,8 @@ void TDataSet::Open() {
 
 void TDataSet::Close() {
   if (!Active()) return;
+  CheckNoTypedEdit(QStringLiteral("Выборку нельзя закрыть"));
   editBuffer_.reset();
-  modified_ = false;
   state_ = dsInactive;
   Discard(std::exchange(rows_, QueryResult()));
   view_.clear();
@@ -272,6 +284,7 @@ void TDataSet::SetFilter(const QString& filter) {
     filter_ = filter;
     return;
   }
+  CheckNoTypedEdit(QStringLiteral("Фильтр выборки нельзя изменить"));
   std::vector<size_t> view = FilteredView(filter);
   CheckBrowseMode();
   filter_ = filter;
@@ -284,6 +297,7 @@ void TDataSet::SetFiltered(bool filtered) {
     filtered_ = filtered;
     return;
   }
+  CheckNoTypedEdit(QStringLiteral("Фильтр выборки нельзя изменить"));
   std::vector<size_t> view = FilteredView(filtered ? filter_ : QString());
   CheckBrowseMode();
   filtered_ = filtered;

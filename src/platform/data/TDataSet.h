@@ -44,7 +44,9 @@ class TDataSet {
   void SetName(const QString& name) { name_ = name; }
 
   void Open();
-  // Discards a pending edit; keeps Filter and Filtered. Raises nothing.
+  // Keeps Filter and Filtered. An edit pending with nothing typed goes; one with typed values is
+  // never dropped unasked: the close is refused (EDatabaseError, see OnPendingEditRefusal) and the
+  // data set stays open in the edit. Raises nothing else.
   void Close();
   bool Active() const { return state_ != dsInactive; }
   TDataSetState State() const { return state_; }
@@ -67,10 +69,17 @@ class TDataSet {
   TField* FieldByName(const QString& name) const;
   TField* FindField(const QString& name) const;
 
+  // A change of the view of an open set with typed values pending is refused as Close is: the
+  // edit is neither written nor dropped unasked.
   const QString& Filter() const { return filter_; }
   void SetFilter(const QString& filter);
   bool Filtered() const { return filtered_; }
   void SetFiltered(bool filtered);
+
+  // Told the error's text whenever a close or a refilter is refused for a pending edit, before the
+  // error is raised: a step has gone past the save of the edit, which an event guard may then
+  // report as a mere message. The tests make it a failure.
+  static inline std::function<void(const QString& text)> OnPendingEditRefusal;
 
   // True when the current selection can be written back to its database.
   bool CanModify() const;
@@ -122,6 +131,9 @@ class TDataSet {
  private:
   void CheckActive() const;
   void CheckBrowseMode();
+  // Refuses a close or a refilter (`what`, the start of the error's text) while typed values are
+  // pending: it would drop them, or write them, unasked.
+  void CheckNoTypedEdit(const QString& what) const;
   std::vector<size_t> FilteredView(const QString& filter) const;
   QVariant StoredValue(int column, const QVariant& value) const;
   void TakeNewerRecord(size_t row, const Row& stored);

@@ -126,6 +126,7 @@ TEST(TypedValues, EachColumnTypeTakesOnlyItsOwnValues) {
     EXPECT_EQ(f.dataSet.State(), dsEdit);
     EXPECT_EQ(f.dataSet.FieldByName(column)->AsString(), typed);
     EXPECT_THROW(f.dataSet.Next(), Exception) << "a move posts, and is refused the same way";
+    f.dataSet.Cancel();
     EXPECT_EQ(StoredIn(f, column), before);
   }
 }
