@@ -425,6 +425,11 @@ QVariant TDataSet::CurrentValue(int column) const {
   return editBuffer_ ? (*editBuffer_)[column] : rows_.rows[view_[current_]][column];
 }
 
+QVariant TDataSet::OldValue(int column) const {
+  if (!Active() || current_ < 0 || column < 0 || column >= rows_.columns.size()) return {};
+  return rows_.rows[view_[current_]][column];
+}
+
 void TDataSet::SetCurrentValue(int column, const QVariant& value) {
   if (state_ != dsEdit) throw Error(QStringLiteral("Dataset not in edit or insert mode"));
   if ((*editBuffer_)[column] == value) return;

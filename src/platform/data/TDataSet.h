@@ -116,6 +116,9 @@ class TDataSet {
 
   // The value of a column in the current record or its edit buffer; null without a record.
   QVariant CurrentValue(int column) const;
+  // The value of a column in the current record as stored, under an edit too; null without a
+  // record.
+  QVariant OldValue(int column) const;
   void SetCurrentValue(int column, const QVariant& value);
 
  protected:
