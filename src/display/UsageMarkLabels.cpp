@@ -33,9 +33,12 @@ const QString* UsageMarkLabel(const QString& number) {
 }
 
 // The label stands in Edit2, which takes the place of the number while it holds one (the
-// window's ApplyGroups); a record without a code leaves Edit2 empty.
+// window's ApplyGroups); a record without a code leaves Edit2 empty, and so does a number the
+// reader is typing: it stands in its field as typed until the edit is saved.
 void TForm1::UsageMarkLabels() {
-  if (const QString* label = UsageMarkLabel(DBEdit3->Text()))
+  const TField* number = DBEdit3->Field();
+  const bool typed = number && number->Value() != number->OldValue();
+  if (const QString* label = typed ? nullptr : UsageMarkLabel(DBEdit3->Text()))
     Edit2->SetText(*label);
   else
     Edit2->Clear();

@@ -2,6 +2,7 @@
 // leaving the entry shown and showing the current one whole.
 #include "main_window/MainWindow.h"
 #include "main_window/Messages.h"
+#include "platform/data/store/DatabaseError.h"
 #include "platform/rtl/Exceptions.h"
 #include "tables/CorpusQueries.h"
 
@@ -144,16 +145,36 @@ void TForm1::ApplyGroups() {
 
 bool TForm1::SavePendingEdit(const QString& question) {
   if (ADODataSet1->State() != dsEdit) return true;
+  QString reason;
   try {
     ADODataSet1->Post();
     return true;
+  } catch (const ERecordChanged& e) {
+    // The data set has taken the entry as it is stored now, the typed text kept: the mark, the
+    // title and the context follow it before the reader is asked about it.
+    ShowEntry();
+    reason = ExceptionBoxText(e.Message());
   } catch (const Exception& e) {
-    // An edit that cannot be saved must not hold the reader on its entry for good, nor be lost
-    // unasked: the reader hears why once and chooses.
-    if (QuestionBox(question.arg(ExceptionBoxText(e.Message()))) != mrYes) return false;
-    ADODataSet1->Cancel();
-    return true;
+    reason = ExceptionBoxText(e.Message());
   }
+  // An edit that cannot be saved must not hold the reader on its entry for good, nor be lost
+  // unasked: the reader hears why once and chooses. "Да" gives up every value typed into the
+  // entry, the refused one or not, so when there are several the question names them all.
+  QStringList typed;
+  for (const auto& [edit, name] :
+       {std::pair{DBEdit1, kHeadwordFieldName}, std::pair{DBEdit3, kMeaningNumberFieldName},
+        std::pair{DBEdit4, kMeaningFieldName}, std::pair{DBEdit5, kFirstFrequencyFieldName},
+        std::pair{DBEdit6, kSecondFrequencyFieldName}}) {
+    const TField* field = edit->Field();
+    if (field && field->Value() != field->OldValue())
+      typed << QStringLiteral("%1 «%2»").arg(name, field->AsString());
+  }
+  if (typed.size() > 1)
+    reason +=
+        QStringLiteral("\n\n") + kTypedValuesDroppedText.arg(typed.join(QStringLiteral(", ")));
+  if (QuestionBox(question.arg(reason)) != mrYes) return false;
+  ADODataSet1->Cancel();
+  return true;
 }
 
 bool TForm1::SaveBeforeStep() {

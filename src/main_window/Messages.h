@@ -24,6 +24,15 @@ inline const QString kAddressOrderTakesMinutesText =
 inline const QString kGoOnWithoutEditQuestion = QStringLiteral(
     "%1\n\nПродолжить без этого изменения?\n«Да» — изменение будет отброшено, в базе данных "
     "ничего не изменится.\n«Нет» — остаться на этой записи, изменение останется в поле.");
+// Said after the reason when the edit holds more typed values than the one refused: "Да" drops
+// them all. %1 lists them, each as the field's name below and the text in quotes.
+inline const QString kTypedValuesDroppedText =
+    QStringLiteral("«Да» отбросит все значения, введённые в эту запись: %1.");
+inline const QString kHeadwordFieldName = QStringLiteral("заголовок");
+inline const QString kMeaningNumberFieldName = QStringLiteral("номер значения");
+inline const QString kMeaningFieldName = QStringLiteral("значение");
+inline const QString kFirstFrequencyFieldName = QStringLiteral("первая частота");
+inline const QString kSecondFrequencyFieldName = QStringLiteral("вторая частота");
 inline const QString kCloseWithoutEditQuestion = QStringLiteral(
     "%1\n\nЗакрыть программу без этого изменения?\n«Да» — изменение будет отброшено, в базе "
     "данных ничего не изменится.\n«Нет» — программа останется открытой, изменение останется в "

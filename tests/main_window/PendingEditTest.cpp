@@ -74,17 +74,19 @@ const std::vector<Handler>& Handlers() {
   return handlers;
 }
 
-// The letter Б of fiction on screen at its first entry БОК (1 of 2), with entries under the letter
-// В and in the letters genre to step to.
+// The letter Б of fiction on screen at its first entry БОК (1 of 2, the last row of its table, its
+// number `number`: a usage mark unless told otherwise), with entries under the letter В and in the
+// letters genre to step to.
 class EditedLetter {
  public:
-  EditedLetter() {
+  explicit EditedLetter(int number = 50) {
     fixture.AddTable("bl", {{"АЗ", 2, "*аз", 1}});
     fixture.AddTable("pisbaz", {{"ПИСЬМО", 5, "*письмо", 1}});
     for (int letter = 0; letter < kLetterCount; ++letter)
       fixture.AddTable(*LetterTable(Genre::Fiction, letter), {});
     fixture.Exec("INSERT INTO blb VALUES ('БОР', 40, '*бор', 1, 'лес', 1, 1)");
-    fixture.Exec("INSERT INTO blb VALUES ('БОК', 41, '*бок', 50, 'сторона', 1, 1)");
+    fixture.Exec(QStringLiteral("INSERT INTO blb VALUES ('БОК', 41, '*бок', %1, 'сторона', 1, 1)")
+                     .arg(number));
     fixture.Exec("INSERT INTO blv VALUES ('ВОЗ', 60, '*воз', 1, 'телега', 1, 1)");
     fixture.AddTable("belzarv", {});
     fixture.CreateWindows();
@@ -186,22 +188,67 @@ INSTANTIATE_TEST_SUITE_P(Handlers, PendingEditTest,
                          });
 
 // A save that can never go through, before each kind of step, answered either way.
-enum class Refusal { Deleted, Trigger, ReplacedFile, NotANumber, ChangedMeanwhile };
+enum class Refusal {
+  Deleted,
+  KeyGivenAgain,
+  LastKeyTakenAgain,
+  ContextChanged,
+  Trigger,
+  ReplacedFile,
+  NotANumber,
+  ChangedMeanwhile,
+};
 enum class Step { Navigator, Letter, Genre, Close };
+
+const char kDeletedReason[] = "после того как она была прочитана, её удалили из базы данных";
 
 struct RefusalCase {
   Refusal refusal;
   const char* name;
   const char* reason;  // what the question says of it
+  // The texts typed, by field, and what the question lists of them when "Да" drops several.
+  std::vector<std::pair<TDBEdit * TForm1::*, const char*>> typed;
+  const char* dropped = nullptr;
+  int number = 50;  // БОК's number as read
 };
 
 const RefusalCase kRefusals[] = {
-    {Refusal::Deleted, "Deleted", "после того как она была прочитана, её удалили из базы данных"},
-    {Refusal::Trigger, "Trigger", "отклонила изменение: «правка запрещена»"},
-    {Refusal::ReplacedFile, "ReplacedFile", "заменили или переместили после запуска программы"},
-    {Refusal::NotANumber, "NotANumber", "«12а» — не целое число"},
-    {Refusal::ChangedMeanwhile, "ChangedMeanwhile",
-     "после того как она была прочитана, её изменили в базе данных"},
+    {Refusal::Deleted, "Deleted", kDeletedReason, {{&TForm1::DBEdit4, "бок лодки"}}},
+    // Another entry that takes the deleted one's key, given in the insert or by SQLite as the next
+    // one, is never written into, nor shown in its place.
+    {Refusal::KeyGivenAgain, "KeyGivenAgain", kDeletedReason, {{&TForm1::DBEdit1, "БОКА"}}},
+    {Refusal::LastKeyTakenAgain,
+     "LastKeyTakenAgain",
+     kDeletedReason,
+     {{&TForm1::DBEdit4, "бок лодки"}}},
+    {Refusal::ContextChanged, "ContextChanged", kDeletedReason, {{&TForm1::DBEdit4, "бок лодки"}}},
+    {Refusal::Trigger,
+     "Trigger",
+     "отклонила изменение: «правка запрещена»",
+     {{&TForm1::DBEdit4, "бок лодки"}}},
+    {Refusal::ReplacedFile,
+     "ReplacedFile",
+     "заменили или переместили после запуска программы",
+     {{&TForm1::DBEdit4, "бок лодки"}}},
+    {Refusal::NotANumber, "NotANumber", "«12а» — не целое число", {{&TForm1::DBEdit5, "12а"}}},
+    {Refusal::NotANumber,
+     "NotANumberBesideAMeaning",
+     "«12а» — не целое число",
+     {{&TForm1::DBEdit4, "бок лодки"}, {&TForm1::DBEdit5, "12а"}},
+     "«Да» отбросит все значения, введённые в эту запись: значение «бок лодки», первая частота "
+     "«12а»."},
+    {Refusal::ChangedMeanwhile,
+     "ChangedMeanwhile",
+     "после того как она была прочитана, её изменили в базе данных",
+     {{&TForm1::DBEdit4, "бок лодки"}}},
+    // A typed number that is a usage mark's code stays in its field as typed while the entry is
+    // shown again as it is stored now.
+    {Refusal::ChangedMeanwhile,
+     "ChangedMeanwhileTypedNumber",
+     "после того как она была прочитана, её изменили в базе данных",
+     {{&TForm1::DBEdit3, "50"}},
+     nullptr,
+     3},
 };
 
 struct StepCase {
@@ -231,11 +278,24 @@ class RefusedSaveTest : public ::testing::TestWithParam<std::tuple<RefusalCase, 
 
 TEST_P(RefusedSaveTest, AsksOnceAndGoesOnWithoutTheEditOnlyOnYes) {
   const auto& [refusal, step, yes] = GetParam();
-  EditedLetter letter;
+  EditedLetter letter(refusal.number);
   DictionaryFixture& f = letter.fixture;
   switch (refusal.refusal) {
     case Refusal::Deleted:
       f.Exec("DELETE FROM blb WHERE Word = 'БОК'");
+      break;
+    case Refusal::KeyGivenAgain:
+      f.Exec("DELETE FROM blb WHERE Word = 'БОК'");
+      f.Exec(
+          "INSERT INTO blb (rowid, Word, Address, Context, Number, Meaning, Frequency, Freq) "
+          "VALUES (2, 'БУК', 77, '*бук', 51, 'дерево', 5, 5)");
+      break;
+    case Refusal::LastKeyTakenAgain:
+      f.Exec("DELETE FROM blb WHERE Word = 'БОК'");
+      f.Exec("INSERT INTO blb VALUES ('БОК', 77, '*бок лодки', 51, 'борт', 5, 5)");
+      break;
+    case Refusal::ContextChanged:
+      f.Exec("UPDATE blb SET Context = '*бок о бок' WHERE Word = 'БОК'");
       break;
     case Refusal::Trigger:
       f.Exec(
@@ -254,38 +314,45 @@ TEST_P(RefusedSaveTest, AsksOnceAndGoesOnWithoutTheEditOnlyOnYes) {
     case Refusal::NotANumber:
       break;
     case Refusal::ChangedMeanwhile:
-      f.Exec("UPDATE blb SET Meaning = 'другое' WHERE Word = 'БОК'");
+      // The number changes from or to a usage mark's code, which shows in the mark's place.
+      f.Exec(
+          "UPDATE blb SET Meaning = 'другое', Number = 57 - Number, Freq = 9 WHERE Word = 'БОК'");
       break;
   }
-  TDBEdit* field = refusal.refusal == Refusal::NotANumber ? Form1->DBEdit5 : Form1->DBEdit4;
-  const QString typed = refusal.refusal == Refusal::NotANumber ? "12а" : "бок лодки";
-  TypeInto(field, typed);
+  for (const auto& [field, text] : refusal.typed) TypeInto(Form1->*field, QString::fromUtf8(text));
   ASSERT_EQ(Form1->ADODataSet1->State(), dsEdit);
   const QStringList onDisk = letter.RowsOnDisk();
-  // Behind the question the window shows the entry asked about, with its own genre and letter.
+  // Behind the question the window shows the entry asked about, whole, with the reader's text in
+  // its fields, and its own genre and letter.
   QStringList behind;
-  f.script.OnQuestion = [yes, &behind](const QString&) {
-    behind = EntryFaults();
+  f.script.OnQuestion = [&](const QString&) {
+    behind << EntryFaults();
+    for (const auto& [field, text] : refusal.typed)
+      if (!(Form1->*field)->Visible() || (Form1->*field)->Text() != QString::fromUtf8(text))
+        behind << "the typed " + QString::fromUtf8(text) + " is not in sight";
     if (!Form1->RadioButton1->Checked()) behind << "another genre checked";
     if (Form1->ListBox1->ItemIndex() != 1) behind << "another letter chosen";
     return yes ? mrYes : mrNo;
   };
 
   TCloseAction action = caHide;
-  switch (step.step) {
-    case Step::Navigator:
-      f.PressNavigator(nbNext);
-      break;
-    case Step::Letter:
-      f.ClickLetter(2);
-      break;
-    case Step::Genre:
-      f.ClickGenre(2);
-      break;
-    case Step::Close:
-      Form1->OnClose(Form1, action);
-      break;
-  }
+  const auto takeStep = [&] {
+    switch (step.step) {
+      case Step::Navigator:
+        f.PressNavigator(nbNext);
+        break;
+      case Step::Letter:
+        f.ClickLetter(2);
+        break;
+      case Step::Genre:
+        f.ClickGenre(2);
+        break;
+      case Step::Close:
+        Form1->OnClose(Form1, action);
+        break;
+    }
+  };
+  takeStep();
 
   // Told once, in Russian, and asked.
   ASSERT_EQ(f.script.Messages.size(), 1u);
@@ -293,6 +360,10 @@ TEST_P(RefusedSaveTest, AsksOnceAndGoesOnWithoutTheEditOnlyOnYes) {
   EXPECT_EQ(f.script.Messages[0].Kind, TMessageKind::Question);
   EXPECT_TRUE(question.startsWith("Запись не сохранена: ")) << question.toStdString();
   EXPECT_TRUE(question.contains(QString::fromUtf8(refusal.reason))) << question.toStdString();
+  if (refusal.dropped)
+    EXPECT_TRUE(question.contains(QString::fromUtf8(refusal.dropped))) << question.toStdString();
+  else
+    EXPECT_FALSE(question.contains("все значения")) << question.toStdString();
   EXPECT_TRUE(question.contains(step.step == Step::Close ? "Закрыть программу без этого изменения?"
                                                          : "Продолжить без этого изменения?"));
   EXPECT_FALSE(
@@ -300,8 +371,13 @@ TEST_P(RefusedSaveTest, AsksOnceAndGoesOnWithoutTheEditOnlyOnYes) {
       << question.toStdString();
   EXPECT_EQ(letter.RowsOnDisk(), onDisk) << "nothing is written";
   EXPECT_EQ(behind, QStringList());
+  // A window that closes is not drawn again.
+  const auto entryFaults = [&] {
+    return action == caHide && step.step == Step::Close ? QStringList() : EntryFaults();
+  };
+  EXPECT_EQ(entryFaults(), QStringList());
 
-  if (yes) {
+  const auto expectStepTaken = [&] {
     EXPECT_NE(Form1->ADODataSet1->State(), dsEdit);
     EXPECT_EQ(Form1->DBEdit1->Text(), QString::fromUtf8(step.word));
     EXPECT_EQ(Form1->ListBox1->ItemIndex(), step.letter);
@@ -310,19 +386,46 @@ TEST_P(RefusedSaveTest, AsksOnceAndGoesOnWithoutTheEditOnlyOnYes) {
     if (step.step == Step::Navigator) {
       EXPECT_EQ(Form1->ADODataSet1->RecNo(), 2);
     }
+  };
+  if (yes) {
+    expectStepTaken();
     if (step.step != Step::Close) {
-      EXPECT_NE(field->Text(), typed);
+      for (const auto& [field, text] : refusal.typed)
+        EXPECT_NE((Form1->*field)->Text(), QString::fromUtf8(text));
     }
     return;
   }
-  // "Нет": the edit in its field, the entry and the reader's choices as they were.
-  EXPECT_EQ(Form1->ADODataSet1->State(), dsEdit);
-  EXPECT_EQ(field->Text(), typed);
-  EXPECT_EQ(Form1->DBEdit1->Text(), "БОК");
-  EXPECT_EQ(Form1->ADODataSet1->RecNo(), 1);
-  EXPECT_EQ(Form1->ListBox1->ItemIndex(), 1);
-  EXPECT_TRUE(Form1->RadioButton1->Checked());
-  EXPECT_EQ(action, step.step == Step::Close ? caNone : caHide);
+  // "Нет": the edit in its field, the entry read and the reader's choices as they were.
+  const auto expectStayed = [&] {
+    EXPECT_EQ(Form1->ADODataSet1->State(), dsEdit);
+    for (const auto& [field, text] : refusal.typed)
+      EXPECT_EQ((Form1->*field)->Text(), QString::fromUtf8(text));
+    EXPECT_EQ(Form1->DBEdit2->Text(), "41");
+    EXPECT_EQ(Form1->ADODataSet1->RecNo(), 1);
+    EXPECT_EQ(Form1->ListBox1->ItemIndex(), 1);
+    EXPECT_TRUE(Form1->RadioButton1->Checked());
+    EXPECT_EQ(action, step.step == Step::Close ? caNone : caHide);
+  };
+  expectStayed();
+
+  // The step again: a record changed meanwhile now takes the reader's text over the newer one;
+  // any other refusal stands, and is asked about again, with nothing written.
+  action = caHide;
+  takeStep();
+  EXPECT_EQ(behind, QStringList());
+  EXPECT_EQ(entryFaults(), QStringList());
+  if (refusal.refusal == Refusal::ChangedMeanwhile) {
+    EXPECT_EQ(f.script.Messages.size(), 1u);
+    expectStepTaken();
+    const QStringList now = letter.RowsOnDisk();
+    EXPECT_TRUE(now.last().contains(QString::fromUtf8(refusal.typed[0].second)))
+        << now.last().toStdString();
+    return;
+  }
+  ASSERT_EQ(f.script.Messages.size(), 2u);
+  EXPECT_EQ(f.script.Messages[1].Text, question);
+  EXPECT_EQ(letter.RowsOnDisk(), onDisk) << "nothing is written";
+  expectStayed();
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, RefusedSaveTest,

@@ -37,5 +37,5 @@ bool TADODataSet::CanWrite(const QueryResult& rows) const {
 Row TADODataSet::Write(const QueryResult& rows, size_t row, const QStringList& columns,
                        const QVariantList& values) {
   return connection_->Store().UpdateRow(rows.table, rows.rowIds[row], rows.rows[row], columns,
-                                        values);
+                                        values, IdentityFields());
 }

@@ -121,6 +121,18 @@ void TDataSet::CheckBrowseMode() {
     Cancel();
 }
 
+// Typed values leave only through the save step, which writes them or asks the reader first: a
+// close or a refilter that would drop them, or write them unasked, is a step that went past it.
+void TDataSet::CheckNoTypedEdit(const QString& what) const {
+  if (state_ != dsEdit || !modified_) return;
+  const QString text =
+      what + QStringLiteral(
+                 ": в текущей записи есть несохранённое изменение, которое было бы "
+                 "потеряно или записано без вопроса. Изменение осталось в поле.");
+  if (OnPendingEditRefusal) OnPendingEditRefusal(text);
+  throw EDatabaseError(text);
+}
+
 void TDataSet::Open() {
   if (Active()) return;
   QueryResult fetched = Fetch();
@@ -157,8 +169,8 @@ void TDataSet::Open() {
 
 void TDataSet::Close() {
   if (!Active()) return;
+  CheckNoTypedEdit(QStringLiteral("Выборку нельзя закрыть"));
   editBuffer_.reset();
-  modified_ = false;
   state_ = dsInactive;
   Discard(std::exchange(rows_, QueryResult()));
   view_.clear();
@@ -272,6 +284,7 @@ void TDataSet::SetFilter(const QString& filter) {
     filter_ = filter;
     return;
   }
+  CheckNoTypedEdit(QStringLiteral("Фильтр выборки нельзя изменить"));
   std::vector<size_t> view = FilteredView(filter);
   CheckBrowseMode();
   filter_ = filter;
@@ -284,6 +297,7 @@ void TDataSet::SetFiltered(bool filtered) {
     filtered_ = filtered;
     return;
   }
+  CheckNoTypedEdit(QStringLiteral("Фильтр выборки нельзя изменить"));
   std::vector<size_t> view = FilteredView(filtered ? filter_ : QString());
   CheckBrowseMode();
   filtered_ = filtered;
@@ -314,9 +328,10 @@ void TDataSet::Edit() {
 }
 
 // A typed text becomes a value of its column's type, as a field of that type takes it: an integer
-// column takes a 32-bit whole number, and an empty text clears a number. A text that does not
-// convert, or an empty value in a column that requires one, is refused and nothing is written;
-// the refusal tells the reader which text the field cannot take.
+// column takes a 32-bit whole number written in decimal (a reader who types "x10" means no
+// hexadecimal 16), and an empty text clears a number. A text that does not convert, or an empty
+// value in a column that requires one, is refused and nothing is written; the refusal tells the
+// reader which text the field cannot take.
 QVariant TDataSet::StoredValue(int column, const QVariant& value) const {
   const ColumnInfo info = static_cast<size_t>(column) < rows_.columnInfo.size()
                               ? rows_.columnInfo[column]
@@ -329,7 +344,7 @@ QVariant TDataSet::StoredValue(int column, const QVariant& value) const {
       stored = QVariant();
     } else if (info.type == ColumnType::Integer) {
       try {
-        stored = static_cast<qint64>(StrToInt(text));
+        stored = static_cast<qint64>(DecimalStrToInt(text));
       } catch (const EConvertError&) {
         throw EConvertError(
             QStringLiteral("Запись не сохранена: «%1» — не целое число от -2147483648 до "
@@ -408,6 +423,11 @@ void TDataSet::UpdateBatch() {
 QVariant TDataSet::CurrentValue(int column) const {
   if (!Active() || current_ < 0 || column < 0 || column >= rows_.columns.size()) return {};
   return editBuffer_ ? (*editBuffer_)[column] : rows_.rows[view_[current_]][column];
+}
+
+QVariant TDataSet::OldValue(int column) const {
+  if (!Active() || current_ < 0 || column < 0 || column >= rows_.columns.size()) return {};
+  return rows_.rows[view_[current_]][column];
 }
 
 void TDataSet::SetCurrentValue(int column, const QVariant& value) {

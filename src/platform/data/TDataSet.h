@@ -44,7 +44,9 @@ class TDataSet {
   void SetName(const QString& name) { name_ = name; }
 
   void Open();
-  // Discards a pending edit; keeps Filter and Filtered. Raises nothing.
+  // Keeps Filter and Filtered. An edit pending with nothing typed goes; one with typed values is
+  // never dropped unasked: the close is refused (EDatabaseError, see OnPendingEditRefusal) and the
+  // data set stays open in the edit. Raises nothing else.
   void Close();
   bool Active() const { return state_ != dsInactive; }
   TDataSetState State() const { return state_; }
@@ -67,10 +69,17 @@ class TDataSet {
   TField* FieldByName(const QString& name) const;
   TField* FindField(const QString& name) const;
 
+  // A change of the view of an open set with typed values pending is refused as Close is: the
+  // edit is neither written nor dropped unasked.
   const QString& Filter() const { return filter_; }
   void SetFilter(const QString& filter);
   bool Filtered() const { return filtered_; }
   void SetFiltered(bool filtered);
+
+  // Told the error's text whenever a close or a refilter is refused for a pending edit, before the
+  // error is raised: a step has gone past the save of the edit, which an event guard may then
+  // report as a mere message. The tests make it a failure.
+  static inline std::function<void(const QString& text)> OnPendingEditRefusal;
 
   // True when the current selection can be written back to its database.
   bool CanModify() const;
@@ -79,11 +88,18 @@ class TDataSet {
   // does not convert raises EConvertError, an empty value in a required column EDatabaseError,
   // and the record then stays in edit with its stored values untouched. A record changed in the
   // database since it was read is not written (ERecordChanged): the edit stays, over the record
-  // as it is stored now, and the next Post writes it.
+  // as it is stored now, and the next Post writes it. A row that holds another record now (see
+  // IdentityFields) is refused as a deleted one, and the edit stays over the record as read.
   void Post();
   void Cancel();
   // Writes a pending edit of the current record.
   void UpdateBatch();
+
+  // The columns that say which record a row holds, as against what the record says; none by
+  // default. A save finds its row holding another record when the row as stored differs from the
+  // row as read in one of them.
+  const QStringList& IdentityFields() const { return identityFields_; }
+  void SetIdentityFields(const QStringList& names) { identityFields_ = names; }
 
   TDataSetNotifyEvent AfterScroll;
   // Raised by every successful Open, an empty one included, before its AfterScroll.
@@ -100,6 +116,9 @@ class TDataSet {
 
   // The value of a column in the current record or its edit buffer; null without a record.
   QVariant CurrentValue(int column) const;
+  // The value of a column in the current record as stored, under an edit too; null without a
+  // record.
+  QVariant OldValue(int column) const;
   void SetCurrentValue(int column, const QVariant& value);
 
  protected:
@@ -122,6 +141,9 @@ class TDataSet {
  private:
   void CheckActive() const;
   void CheckBrowseMode();
+  // Refuses a close or a refilter (`what`, the start of the error's text) while typed values are
+  // pending: it would drop them, or write them, unasked.
+  void CheckNoTypedEdit(const QString& what) const;
   std::vector<size_t> FilteredView(const QString& filter) const;
   QVariant StoredValue(int column, const QVariant& value) const;
   void TakeNewerRecord(size_t row, const Row& stored);
@@ -144,6 +166,7 @@ class TDataSet {
   bool filtered_ = false;
   std::optional<QVariantList> editBuffer_;
   bool modified_ = false;
+  QStringList identityFields_;
   std::vector<TDataSetObserver*> observers_;
   int controlsDisabled_ = 0;
   // Free the rows of the large selections closed; its end waits for them.

@@ -7,6 +7,10 @@ QVariant TField::Value() const {
   return dataSet_->CurrentValue(index_);
 }
 
+QVariant TField::OldValue() const {
+  return dataSet_->OldValue(index_);
+}
+
 QString TField::AsString() const {
   const QVariant value = Value();
   if (value.isNull()) return {};

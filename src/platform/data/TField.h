@@ -16,6 +16,8 @@ class TField {
   TDataSet* DataSet() const { return dataSet_; }
 
   QVariant Value() const;
+  // The value as stored, before the edit under way; a field whose Value differs was typed.
+  QVariant OldValue() const;
   bool IsNull() const { return Value().isNull(); }
   // The display text: "" for null, integers without a decimal part, text as stored.
   QString AsString() const;

@@ -19,10 +19,12 @@ int HexDigit(QChar c) {
   return -1;
 }
 
-// Parses a whole number of type Int; hexadecimal ones may use every bit of it, so the largest
-// one reads as -1.
+enum class Radix { DecimalOrHex, Decimal };
+
+// Parses a whole number of type Int; hexadecimal ones, where taken, may use every bit of it, so
+// the largest one reads as -1.
 template <typename Int>
-std::optional<Int> ParseInteger(const QString& s) {
+std::optional<Int> ParseInteger(const QString& s, Radix radix = Radix::DecimalOrHex) {
   using Bits = std::make_unsigned_t<Int>;
   qsizetype i = 0;
   const qsizetype n = s.size();
@@ -33,12 +35,14 @@ std::optional<Int> ParseInteger(const QString& s) {
     ++i;
   }
   bool hex = false;
-  if (i < n && (s[i] == u'$' || s[i] == u'x' || s[i] == u'X')) {
-    hex = true;
-    ++i;
-  } else if (i + 1 < n && s[i] == u'0' && (s[i + 1] == u'x' || s[i + 1] == u'X')) {
-    hex = true;
-    i += 2;
+  if (radix == Radix::DecimalOrHex) {
+    if (i < n && (s[i] == u'$' || s[i] == u'x' || s[i] == u'X')) {
+      hex = true;
+      ++i;
+    } else if (i + 1 < n && s[i] == u'0' && (s[i + 1] == u'x' || s[i + 1] == u'X')) {
+      hex = true;
+      i += 2;
+    }
   }
   if (i == n) return std::nullopt;
   constexpr auto kMax = static_cast<Bits>(std::numeric_limits<Int>::max());
@@ -77,6 +81,11 @@ qint64 StrToInt64(const QString& text) {
   throw EConvertError(NotAnInteger(text));
 }
 
+int DecimalStrToInt(const QString& text) {
+  if (const auto value = ParseInteger<std::int32_t>(text, Radix::Decimal)) return *value;
+  throw EConvertError(NotAnInteger(text));
+}
+
 QString IntToStr(int value) {
   return QString::number(value);
 }
@@ -85,4 +94,3 @@ int AnsiCompareText(const QString& a, const QString& b) {
   static const QCollator collator = MakeCollator(Qt::CaseInsensitive);
   return collator.compare(a, b);
 }
-

@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QFile>
 
+#include <functional>
+
 #include "platform/data/DataFixture.h"
 #include "platform/data/store/DatabaseError.h"
 
@@ -127,7 +129,7 @@ TEST(DataSet, EditIsPostedBeforeAMoveAndWrittenToTheFile) {
   EXPECT_EQ(f.dataSet.State(), dsBrowse);
   f.dataSet.Edit();
   f.dataSet.FieldByName(QStringLiteral("Word"))->SetAsString(QStringLiteral("discarded"));
-  f.dataSet.Close();
+  f.dataSet.Cancel();
   f.OpenQuery(QStringLiteral("SELECT * FROM two ORDER BY Word"));
   EXPECT_EQ(f.Words(), QStringLiteral("ах,бор"));
   EXPECT_EQ(f.dataSet.FieldByName(QStringLiteral("Address"))->Value().typeId(),
@@ -183,6 +185,63 @@ TEST(DataSet, TheLaterOfTwoSavesOfTheSameFieldIsRefusedAndKeepsItsEdit) {
   first.OpenQuery(QStringLiteral("SELECT * FROM two ORDER BY Address"));
   EXPECT_EQ(first.Words(), QStringLiteral("второе,бор"));
   EXPECT_EQ(field(first.dataSet, "Meaning")->AsString(), QStringLiteral("значение первого"));
+}
+
+// Typed values leave only through a save or a cancel: a close or a change of the view is refused,
+// loudly, and leaves the set open in the edit; an edit with nothing typed goes with them.
+TEST(DataSet, ATypedEditIsNeitherClosedNorRefilteredAway) {
+  const struct {
+    const char* what;
+    std::function<void(TDataSet&)> run;
+    const char* refusal;  // the start of the error's text
+    const char* words;    // the view after it went through
+  } cases[] = {
+      {"close", [](TDataSet& d) { d.Close(); }, "Выборку нельзя закрыть: ", ""},
+      {"another filter", [](TDataSet& d) { d.SetFilter(QStringLiteral("Address = 2")); },
+       "Фильтр выборки нельзя изменить: ", "бор"},
+      {"filter off", [](TDataSet& d) { d.SetFiltered(false); },
+       "Фильтр выборки нельзя изменить: ", "ад,бор"},
+  };
+  const auto saved = TDataSet::OnPendingEditRefusal;
+  QStringList told;
+  TDataSet::OnPendingEditRefusal = [&told](const QString& text) { told << text; };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    told.clear();
+    DataFixture f;
+    f.dataSet.SetFilter(QStringLiteral("Meaning = 'm'"));
+    f.dataSet.SetFiltered(true);
+    f.OpenQuery(QStringLiteral("SELECT * FROM two ORDER BY Word"));
+    TField* word = f.dataSet.FieldByName(QStringLiteral("Word"));
+    f.dataSet.Edit();
+    word->SetAsString(QStringLiteral("ах"));
+    try {
+      c.run(f.dataSet);
+      ADD_FAILURE() << "went through";
+    } catch (const EDatabaseError& e) {
+      EXPECT_TRUE(e.Message().startsWith(QString::fromUtf8(c.refusal))) << e.what();
+      EXPECT_EQ(told, QStringList{e.Message()});
+    }
+    EXPECT_EQ(f.dataSet.State(), dsEdit);
+    EXPECT_EQ(word->AsString(), QStringLiteral("ах"));
+    EXPECT_EQ(f.dataSet.Filter(), QStringLiteral("Meaning = 'm'"));
+    EXPECT_TRUE(f.dataSet.Filtered());
+
+    // Once saved or given up, or with nothing typed, the step goes through.
+    f.dataSet.Cancel();
+    f.dataSet.Edit();
+    c.run(f.dataSet);
+    EXPECT_NE(f.dataSet.State(), dsEdit);
+    EXPECT_EQ(f.dataSet.Active() ? f.Words() : QString(), QString::fromUtf8(c.words));
+    EXPECT_EQ(told.size(), 1);
+    f.OpenQuery(QStringLiteral("SELECT * FROM two ORDER BY Word"));
+    EXPECT_FALSE(f.Words().contains(QStringLiteral("ах")));
+
+    // A data set that goes with an edit pending raises nothing.
+    f.dataSet.Edit();
+    f.dataSet.FieldByName(QStringLiteral("Word"))->SetAsString(QStringLiteral("ах"));
+  }
+  TDataSet::OnPendingEditRefusal = saved;
 }
 
 TEST(Connection, ConnectionStringKeysAndPasswordSetting) {

@@ -29,7 +29,6 @@ TEST(TypedValues, EachColumnTypeTakesOnlyItsOwnValues) {
   const TypedCase cases[] = {
       {"Address", "12", Outcome::Stored, qint64(12), ""},
       {"Address", " -2147483648", Outcome::Stored, qint64(-2147483648LL), ""},
-      {"Address", "$1A", Outcome::Stored, qint64(26), ""},
       {"Address", "", Outcome::Stored, QVariant(), ""},
       {"Address",
        "1abc",
@@ -49,6 +48,24 @@ TEST(TypedValues, EachColumnTypeTakesOnlyItsOwnValues) {
        Outcome::ConversionRefused,
        {},
        "Запись не сохранена: «2147483648» — не целое число от -2147483648 до 2147483647, а в этом "
+       "поле могут быть только такие числа."},
+      {"Address",
+       "x10",
+       Outcome::ConversionRefused,
+       {},
+       "Запись не сохранена: «x10» — не целое число от -2147483648 до 2147483647, а в этом "
+       "поле могут быть только такие числа."},
+      {"Address",
+       "$A",
+       Outcome::ConversionRefused,
+       {},
+       "Запись не сохранена: «$A» — не целое число от -2147483648 до 2147483647, а в этом "
+       "поле могут быть только такие числа."},
+      {"Address",
+       "0x1F",
+       Outcome::ConversionRefused,
+       {},
+       "Запись не сохранена: «0x1F» — не целое число от -2147483648 до 2147483647, а в этом "
        "поле могут быть только такие числа."},
       {"Address",
        "1.5",
@@ -109,6 +126,7 @@ TEST(TypedValues, EachColumnTypeTakesOnlyItsOwnValues) {
     EXPECT_EQ(f.dataSet.State(), dsEdit);
     EXPECT_EQ(f.dataSet.FieldByName(column)->AsString(), typed);
     EXPECT_THROW(f.dataSet.Next(), Exception) << "a move posts, and is refused the same way";
+    f.dataSet.Cancel();
     EXPECT_EQ(StoredIn(f, column), before);
   }
 }

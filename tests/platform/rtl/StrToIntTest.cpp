@@ -8,31 +8,50 @@ namespace {
 struct Accepted {
   const char* text;
   int value;
+  bool decimal;  // DecimalStrToInt takes it too; it refuses every hexadecimal text
 };
+
+void ExpectRefused(int (*convert)(const QString&), const QString& text) {
+  try {
+    convert(text);
+    ADD_FAILURE() << "accepted: " << text.toStdString();
+  } catch (const EConvertError& e) {
+    EXPECT_EQ(e.Message(), QStringLiteral("'%1' is not a valid integer value").arg(text));
+  }
+}
 
 TEST(StrToInt, AcceptsWhatTheConversionAccepts) {
   const Accepted cases[] = {
-      {"0", 0},
-      {"42", 42},
-      {"  42", 42},
-      {"+7", 7},
-      {"-7", -7},
-      {" -7", -7},
-      {"007", 7},
-      {"$1A", 26},
-      {"$1a", 26},
-      {"0x1A", 26},
-      {"x1A", 26},
-      {"X1a", 26},
-      {"-$10", -16},
-      {"2147483647", 2147483647},
-      {"-2147483648", -2147483647 - 1},
-      {"$7FFFFFFF", 2147483647},
-      {"$FFFFFFFF", -1},
-      {"$80000000", -2147483647 - 1},
+      {"0", 0, true},
+      {"42", 42, true},
+      {"  42", 42, true},
+      {"+7", 7, true},
+      {"-7", -7, true},
+      {" -7", -7, true},
+      {"007", 7, true},
+      {"$1A", 26, false},
+      {"$1a", 26, false},
+      {"$A", 10, false},
+      {"0x1A", 26, false},
+      {"0x1F", 31, false},
+      {"x1A", 26, false},
+      {"x10", 16, false},
+      {"X1a", 26, false},
+      {"-$10", -16, false},
+      {"+0x10", 16, false},
+      {"2147483647", 2147483647, true},
+      {"-2147483648", -2147483647 - 1, true},
+      {"$7FFFFFFF", 2147483647, false},
+      {"$FFFFFFFF", -1, false},
+      {"$80000000", -2147483647 - 1, false},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(StrToInt(QString::fromUtf8(c.text)), c.value) << c.text;
+    const QString text = QString::fromUtf8(c.text);
+    EXPECT_EQ(StrToInt(text), c.value) << c.text;
+    if (c.decimal)
+      EXPECT_EQ(DecimalStrToInt(text), c.value) << c.text;
+    else
+      ExpectRefused(DecimalStrToInt, text);
   }
 }
 
@@ -41,13 +60,9 @@ TEST(StrToInt, RejectsOtherTextsNamingThem) {
                             "0x",         "1.5", "1e3", "\t12", "12\t", "2147483648", "-2147483649",
                             "$100000000", "abc", "٣",   "１２", "- 5",  "$G1",        "--1"};
   for (const char* text : rejected) {
-    const QString s = QString::fromUtf8(text);
-    try {
-      StrToInt(s);
-      ADD_FAILURE() << "accepted: " << text;
-    } catch (const EConvertError& e) {
-      EXPECT_EQ(e.Message(), QStringLiteral("'%1' is not a valid integer value").arg(s));
-    }
+    SCOPED_TRACE(text);
+    ExpectRefused(StrToInt, QString::fromUtf8(text));
+    ExpectRefused(DecimalStrToInt, QString::fromUtf8(text));
   }
 }
 

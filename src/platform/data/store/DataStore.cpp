@@ -282,10 +282,11 @@ QueryResult DataStore::Select(const QString& sql, const QVariantList& parameters
 }
 
 Row DataStore::UpdateRow(const QString& table, qint64 rowId, const Row& asRead,
-                         const QStringList& columns, const QVariantList& values) {
+                         const QStringList& columns, const QVariantList& values,
+                         const QStringList& identity) {
   if (!Writable())
     throw EDatabaseError(
         QStringLiteral("Запись не сохранена: база данных %1 открыта только для чтения.")
             .arg(path_));
-  return SaveRow(db_, path_, table, rowId, asRead, columns, values);
+  return SaveRow(db_, path_, table, rowId, asRead, columns, values, identity);
 }

@@ -48,10 +48,11 @@ class DataStore {
 
   // Writes `values` into the named columns of one row, found by the key a select of its table
   // fetched with it, and returns the row as stored afterwards. Refused when the row is no longer
-  // as `asRead` (ERecordChanged) or no longer there, when another number of rows than one would
-  // change, or when the database refuses the write (SaveRow).
+  // as `asRead` (ERecordChanged) or no longer there, or another record holds its key (other
+  // values in the `identity` columns), when another number of rows than one would change, or
+  // when the database refuses the write (SaveRow).
   Row UpdateRow(const QString& table, qint64 rowId, const Row& asRead, const QStringList& columns,
-                const QVariantList& values);
+                const QVariantList& values, const QStringList& identity = {});
 
  private:
   DataStore(sqlite3* db, std::unique_ptr<AccessReader> access, const QString& path);

@@ -111,6 +111,17 @@ Row ReadRow(SqliteStatement& read, qint64 key) {
   return Row(values);
 }
 
+// Whether `current` holds the same values as `asRead` in the columns of `read` named in
+// `identity`.
+bool SameRecord(const SqliteStatement& read, const Row& current, const Row& asRead,
+                const QStringList& identity) {
+  for (int c = 0; c < read.ColumnCount(); ++c)
+    if (identity.contains(read.ColumnName(c), Qt::CaseInsensitive) &&
+        (c >= asRead.size() || current[c] != asRead[c]))
+      return false;
+  return true;
+}
+
 }  // namespace
 
 std::optional<QString> RowKeyName(sqlite3* db, const QString& table) {
@@ -142,7 +153,7 @@ std::optional<QString> RowKeyName(sqlite3* db, const QString& table) {
 }
 
 Row SaveRow(sqlite3* db, const QString& file, const QString& table, qint64 key, const Row& asRead,
-            const QStringList& columns, const QVariantList& values) {
+            const QStringList& columns, const QVariantList& values, const QStringList& identity) {
   std::optional<QString> keyName;
   try {
     keyName = RowKeyName(db, table);
@@ -168,7 +179,7 @@ Row SaveRow(sqlite3* db, const QString& file, const QString& table, qint64 key, 
   try {
     read.emplace(db, QStringLiteral("SELECT * FROM %1").arg(QuotedName(table)) + where);
     const Row current = ReadRow(*read, key);
-    if (current.isEmpty())
+    if (current.isEmpty() || !SameRecord(*read, current, asRead, identity))
       throw SaveRefused(
           QStringLiteral("Запись не сохранена: после того как она была прочитана, её удалили из "
                          "базы данных %1.")

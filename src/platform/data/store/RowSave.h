@@ -23,5 +23,9 @@ std::optional<QString> RowKeyName(sqlite3* db, const QString& table);
 // deleted, when the write would change another number of rows than one, and when the database
 // refuses the write (a read-only or replaced file, a trigger, a constraint); nothing is written
 // then. The refusal's message says why in the reader's words; `file` names the database in it.
+// The columns named in `identity` say which record a row is: a row stored under the key with
+// other values in them is another record that took the key of a deleted one (SQLite gives a new
+// row a freed key), and the save is refused as of a deleted row.
 Row SaveRow(sqlite3* db, const QString& file, const QString& table, qint64 key, const Row& asRead,
-            const QStringList& columns, const QVariantList& values);
+            const QStringList& columns, const QVariantList& values,
+            const QStringList& identity = {});

@@ -112,4 +112,60 @@ TEST(RowSave, ARowChangedOrRemovedSinceItWasReadIsNotWritten) {
   EXPECT_EQ(Words(*store), QStringList({"а"}));
 }
 
+// The row under the key read holds another record when its Address or Context differ: another
+// program deleted the entry and a new one took its key, or changed what the key holds. Such a row
+// is refused as a deleted one, on every try, and stays as the other program left it; a change of
+// another column is a change of the same record.
+TEST(RowSave, ARowHoldingAnotherRecordIsRefusedAsDeleted) {
+  const struct {
+    const char* what;
+    const char* sql;
+    bool anotherRecord;
+  } cases[] = {
+      {"its key given again",
+       "DELETE FROM t WHERE Word = 'бок'; "
+       "INSERT INTO t (rowid, Word, Address, Context, Number, Meaning, Frequency, Freq) "
+       "VALUES (2, 'бук', 77, 'c77', '3', 'дерево', 5, 5)",
+       true},
+      {"the last key taken by the next row",
+       "DELETE FROM t WHERE Word = 'бок'; "
+       "INSERT INTO t VALUES ('бок', 77, 'c77', '51', 'другое', 5, 5)",
+       true},
+      {"another context", "UPDATE t SET Context = 'c77' WHERE Word = 'бок'", true},
+      {"another address", "UPDATE t SET Address = 77 WHERE Word = 'бок'", true},
+      {"another meaning", "UPDATE t SET Meaning = 'другое', Number = '3' WHERE Word = 'бок'",
+       false},
+  };
+  const QStringList identity = {QStringLiteral("Address"), QStringLiteral("context")};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EntryDatabase db;
+    db.AddTable(QStringLiteral("t"), {{"бор", 1, "c1", "1"}, {"бок", 2, "c2", "50"}});
+    auto store = DataStore::Open(db.Path(), QString());
+    const QueryResult r = store->Select(QStringLiteral("SELECT * FROM t ORDER BY Address"));
+    db.Exec(QString::fromUtf8(c.sql));
+    const auto stored = [&] { return store->Select(QStringLiteral("SELECT * FROM t")).rows; };
+    const std::vector<Row> before = stored();
+    ASSERT_EQ(store->Select(QStringLiteral("SELECT rowid FROM t WHERE Address <> 1")).rows,
+              std::vector<Row>{Row({qint64(2)})});
+
+    for (int attempt = 0; attempt < 2; ++attempt) {
+      try {
+        store->UpdateRow(r.table, r.rowIds[1], r.rows[1], {QStringLiteral("Word")},
+                         {QStringLiteral("мой")}, identity);
+        ADD_FAILURE() << "the save went through";
+      } catch (const ERecordChanged& e) {
+        EXPECT_FALSE(c.anotherRecord) << e.what();
+      } catch (const EDatabaseError& e) {
+        EXPECT_TRUE(c.anotherRecord) << e.what();
+        EXPECT_EQ(e.Message(),
+                  "Запись не сохранена: после того как она была прочитана, её удалили из базы "
+                  "данных " +
+                      db.Path() + ".");
+      }
+      EXPECT_EQ(stored(), before);
+    }
+  }
+}
+
 }  // namespace
