@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QListView>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTest>
 #include <QToolButton>
 
@@ -156,6 +157,29 @@ class RandomWalk {
   // with an "OK" whose step the reader took back at a refused save.
   const UnconfirmedChoices& Unconfirmed() const { return unconfirmed_; }
 
+  // Every text the reader typed is still in its field, with the entry in edit, or stored in its
+  // row, or the reader gave it up with "Да": no step drops an edit unasked.
+  QStringList EditFaults() {
+    if (!pending_) return {};
+    if (answeredYes_) {
+      pending_.reset();
+      return {};
+    }
+    TADODataSet& data = *Form1->ADODataSet1;
+    QStringList faults;
+    bool inField = false;
+    for (const auto& [column, text] : pending_->typed) {
+      if (data.Active() && data.State() == dsEdit && FieldOf(column)->Text() == text) {
+        inField = true;
+      } else if (!StoredInItsRow(column, text)) {
+        faults << "'" + text + "' typed into " + column +
+                      " is neither in its field nor in its row, and nobody gave it up";
+      }
+    }
+    if (!inField) pending_.reset();
+    return faults;
+  }
+
   // One action a reader can take in the window as it stands, described for the replay log.
   QString Step(TModalScript& script) {
     answeredYes_ = answeredNo_ = noSelection_ = false;
@@ -263,6 +287,7 @@ class RandomWalk {
       offer(2, QString("type '%1' into %2").arg(text, field->DataField()), [this, field, text] {
         TypeInto(field, text);
         typed_[field->DataField()].insert(field->Text());
+        TypedInto(field->DataField(), field->Text());
       });
     }
     if (Form1->ListBox2->Visible()) {
@@ -338,6 +363,57 @@ class RandomWalk {
  private:
   int Pick(int count) { return count <= 0 ? 0 : static_cast<int>(random_.bounded(count)); }
 
+  // The entry's fields by the column they edit.
+  static TDBEdit* FieldOf(const QString& column) {
+    for (TDBEdit* field : {Form1->DBEdit1, Form1->DBEdit3, Form1->DBEdit4, Form1->DBEdit5})
+      if (field->DataField() == column) return field;
+    return nullptr;
+  }
+
+  // A text typed into the current entry: the entry is known by its address and context, in the
+  // tables the selection reads.
+  void TypedInto(const QString& column, const QString& text) {
+    TADODataSet& data = *Form1->ADODataSet1;
+    const QString address = data.FieldByName("Address")->AsString();
+    const QString context = data.FieldByName("Context")->AsString();
+    if (!pending_ || pending_->address != address || pending_->context != context) {
+      static const QRegularExpression from(QStringLiteral("\\bFROM\\s+(\\w+)"),
+                                           QRegularExpression::CaseInsensitiveOption);
+      pending_ = PendingEdit{{}, address, context, {}};
+      for (const auto& match : from.globalMatch(data.CommandText()))
+        pending_->tables << match.captured(1);
+    }
+    pending_->typed[column] = text;
+  }
+
+  bool StoredInItsRow(const QString& column, const QString& text) const {
+    sqlite3* db = nullptr;
+    bool stored = false;
+    if (sqlite3_open_v2(QFile::encodeName(database_).constData(), &db, SQLITE_OPEN_READONLY,
+                        nullptr) == SQLITE_OK) {
+      for (const QString& table : pending_->tables) {
+        const QByteArray sql = QStringLiteral(
+                                   "SELECT \"%1\" FROM \"%2\" WHERE Address = ? AND "
+                                   "Context = ?")
+                                   .arg(column, table)
+                                   .toUtf8();
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(db, sql.constData(), -1, &statement, nullptr) != SQLITE_OK) continue;
+        sqlite3_bind_int64(statement, 1, pending_->address.toLongLong());
+        const QByteArray context = pending_->context.toUtf8();
+        sqlite3_bind_text(statement, 2, context.constData(), static_cast<int>(context.size()),
+                          SQLITE_TRANSIENT);
+        while (sqlite3_step(statement) == SQLITE_ROW)
+          if (QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0))) ==
+              text)
+            stored = true;
+        sqlite3_finalize(statement);
+      }
+    }
+    sqlite3_close(db);
+    return stored;
+  }
+
   // An "OK" went through unless the reader kept an edit at its refused save, or there was no
   // selection to narrow: then what it was to confirm stands unconfirmed.
   template <typename T>
@@ -354,6 +430,14 @@ class RandomWalk {
   int step_ = 0;
   Typed typed_;
   UnconfirmedChoices unconfirmed_;
+  const QString database_ = sample_.FilePath("slovar.mdb");
+  struct PendingEdit {
+    QStringList tables;
+    QString address;
+    QString context;
+    std::map<QString, QString> typed;  // by column
+  };
+  std::optional<PendingEdit> pending_;
   bool answeredYes_ = false;
   bool answeredNo_ = false;
   bool noSelection_ = false;
@@ -386,7 +470,8 @@ TEST_P(RandomWalkTest, EveryStepLeavesAWindowThatHoldsTogether) {
     done << walk.Step(script);
     const std::vector<TMessageRecord> messages(script.Messages.begin() + messagesBefore,
                                                script.Messages.end());
-    const QStringList faults = g_faultsBehind + ScreenFaults(messages, walk.Unconfirmed());
+    const QStringList faults =
+        g_faultsBehind + ScreenFaults(messages, walk.Unconfirmed()) + walk.EditFaults();
     g_faultsBehind.clear();
     if (!faults.isEmpty()) {
       ADD_FAILURE()
