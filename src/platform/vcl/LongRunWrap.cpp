@@ -20,6 +20,10 @@ bool BlocksHoldLongRun(QTextBlock first, const QTextBlock& last) {
   return false;
 }
 
+QTextOption::WrapMode WrapMode(bool holdsLongRun) {
+  return holdsLongRun ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere;
+}
+
 }  // namespace
 
 bool HoldsLongRun(QStringView text) {
@@ -31,13 +35,17 @@ bool HoldsLongRun(QStringView text) {
   return false;
 }
 
+QTextOption::WrapMode WrapModeFor(QStringView text) {
+  return WrapMode(HoldsLongRun(text));
+}
+
 LongRunWrap::LongRunWrap(QTextDocument* document, QObject* owner,
                          std::function<void(QTextOption::WrapMode)> setWrapMode)
     : QObject(owner), document_(document), setWrapMode_(std::move(setWrapMode)) {
   connect(document, &QTextDocument::contentsChange, this,
           [this](int position, int, int added) { Changed(position, added); });
   anywhere_ = BlocksHoldLongRun(document->firstBlock(), QTextBlock());
-  setWrapMode_(anywhere_ ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
+  setWrapMode_(WrapMode(anywhere_));
 }
 
 // The mode is set before the toolkit lays the changed text out. A change can only make a long run
@@ -49,5 +57,5 @@ void LongRunWrap::Changed(int position, int added) {
                                                       document_->findBlock(position + added));
   if (anywhere == anywhere_) return;
   anywhere_ = anywhere;
-  setWrapMode_(anywhere_ ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
+  setWrapMode_(WrapMode(anywhere_));
 }

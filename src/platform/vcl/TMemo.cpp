@@ -60,11 +60,12 @@ int TMemo::TextWidth() const {
          2 * static_cast<int>(edit->document()->documentMargin());
 }
 
-// Lays out `text` as the memo's plain-text document lays out its own: each paragraph in the
-// document's font and text option at the text width (all on one line without wrap), every line
-// with its leading, a negative leading drawing the lines of a paragraph closer, each paragraph
-// starting at the bottom of the one before. Gives each line's text and the bottom of the last,
-// from the top of the first.
+// Lays out `text` as the memo's plain-text document lays out its own once it holds `text`: each
+// paragraph in the document's font and text option at the text width (all on one line without
+// wrap), with the wrap mode the memo takes for that text whatever it holds now, every line with
+// its leading, a negative leading drawing the lines of a paragraph closer, each paragraph starting
+// at the bottom of the one before. Gives each line's text and the bottom of the last, from the top
+// of the first.
 struct TMemo::Layout {
   QStringList lines;
   qreal bottom = 0;
@@ -74,10 +75,12 @@ TMemo::Layout TMemo::LayOut(const QString& text) const {
   const auto* edit = Edit(Widget());
   static const QRegularExpression lineBreak(QStringLiteral("\\r\\n|\\r|\\n"));
   const bool wraps = edit->lineWrapMode() != QPlainTextEdit::NoWrap;
+  QTextOption option = edit->document()->defaultTextOption();
+  option.setWrapMode(wraps ? WrapModeFor(text) : QTextOption::NoWrap);
   Layout result;
   for (const QString& paragraph : text.split(lineBreak)) {
     QTextLayout layout(paragraph, edit->document()->defaultFont());
-    layout.setTextOption(edit->document()->defaultTextOption());
+    layout.setTextOption(option);
     layout.beginLayout();
     qreal y = 0;
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {

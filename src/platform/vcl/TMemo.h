@@ -24,9 +24,10 @@ class TMemo : public TControl {
 
   // The width the text is laid out in: the memo's width less its frame and margins.
   int TextWidth() const;
-  // The lines `text` takes in the memo, each as it shows there: a stored line break ends a line
-  // and belongs to neither line; with word wrap a longer line is cut where the memo cuts it at
-  // its width in its font. A final line break starts one more, empty, line.
+  // The lines `text` takes in the memo, each as it shows there once it holds `text`, whatever it
+  // holds now: a stored line break ends a line and belongs to neither line; with word wrap a
+  // longer line is cut where the memo cuts it at its width in its font and by the wrap rule it
+  // takes for `text` (see LongRunWrap). A final line break starts one more, empty, line.
   QStringList DisplayLinesOf(const QString& text) const;
   // The distance from the memo's top edge to the bottom of the last line of `text` in the memo,
   // shown from its beginning.
