@@ -20,10 +20,6 @@ bool BlocksHoldLongRun(QTextBlock first, const QTextBlock& last) {
   return false;
 }
 
-QTextOption::WrapMode WrapMode(bool holdsLongRun) {
-  return holdsLongRun ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere;
-}
-
 }  // namespace
 
 bool HoldsLongRun(QStringView text) {
@@ -35,8 +31,8 @@ bool HoldsLongRun(QStringView text) {
   return false;
 }
 
-QTextOption::WrapMode WrapModeFor(QStringView text) {
-  return WrapMode(HoldsLongRun(text));
+QTextOption::WrapMode WrapModeFor(bool holdsLongRun) {
+  return holdsLongRun ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere;
 }
 
 LongRunWrap::LongRunWrap(QTextDocument* document, QObject* owner,
@@ -45,7 +41,7 @@ LongRunWrap::LongRunWrap(QTextDocument* document, QObject* owner,
   connect(document, &QTextDocument::contentsChange, this,
           [this](int position, int, int added) { Changed(position, added); });
   anywhere_ = BlocksHoldLongRun(document->firstBlock(), QTextBlock());
-  setWrapMode_(WrapMode(anywhere_));
+  setWrapMode_(WrapModeFor(anywhere_));
 }
 
 // The mode is set before the toolkit lays the changed text out. A change can only make a long run
@@ -57,5 +53,5 @@ void LongRunWrap::Changed(int position, int added) {
                                                       document_->findBlock(position + added));
   if (anywhere == anywhere_) return;
   anywhere_ = anywhere;
-  setWrapMode_(WrapMode(anywhere_));
+  setWrapMode_(WrapModeFor(anywhere_));
 }

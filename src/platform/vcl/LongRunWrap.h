@@ -21,9 +21,9 @@ inline constexpr qsizetype kLongestWrappedRun = 2000;
 // them (a no-break space does not count as a blank).
 bool HoldsLongRun(QStringView text);
 
-// The wrap mode a control that LongRunWrap follows shows `text` in: the whole text decides, as
-// the control's document has one mode for all its paragraphs.
-QTextOption::WrapMode WrapModeFor(QStringView text);
+// The wrap mode a control that LongRunWrap follows shows its text in, by whether the text holds a
+// long run: the whole text decides, as the control's document has one mode for all its paragraphs.
+QTextOption::WrapMode WrapModeFor(bool holdsLongRun);
 
 // Follows the document's text and sets the control's wrap mode through setWrapMode whenever the
 // text comes to hold a long run or ceases to. It lives as long as `owner`.

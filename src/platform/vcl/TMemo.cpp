@@ -60,23 +60,26 @@ int TMemo::TextWidth() const {
          2 * static_cast<int>(edit->document()->documentMargin());
 }
 
-// Lays out `text` as the memo's plain-text document lays out its own once it holds `text`: each
-// paragraph in the document's font and text option at the text width (all on one line without
-// wrap), with the wrap mode the memo takes for that text whatever it holds now, every line with
-// its leading, a negative leading drawing the lines of a paragraph closer, each paragraph starting
-// at the bottom of the one before. Gives each line's text and the bottom of the last, from the top
-// of the first.
+TMemo::LinesAfter::LinesAfter(QStringView text) : holdsLongRun_(HoldsLongRun(text)) {}
+
+// Lays out `text` as the memo's plain-text document lays out its own once it holds `text` and
+// `after`: each paragraph in the document's font and text option at the text width (all on one
+// line without wrap), with the wrap mode the memo takes for all that text whatever it holds now,
+// every line with its leading, a negative leading drawing the lines of a paragraph closer, each
+// paragraph starting at the bottom of the one before. Gives each line's text and the bottom of the
+// last, from the top of the first.
 struct TMemo::Layout {
   QStringList lines;
   qreal bottom = 0;
 };
 
-TMemo::Layout TMemo::LayOut(const QString& text) const {
+TMemo::Layout TMemo::LayOut(const QString& text, LinesAfter after) const {
   const auto* edit = Edit(Widget());
   static const QRegularExpression lineBreak(QStringLiteral("\\r\\n|\\r|\\n"));
   const bool wraps = edit->lineWrapMode() != QPlainTextEdit::NoWrap;
   QTextOption option = edit->document()->defaultTextOption();
-  option.setWrapMode(wraps ? WrapModeFor(text) : QTextOption::NoWrap);
+  option.setWrapMode(wraps ? WrapModeFor(after.holdsLongRun_ || HoldsLongRun(text))
+                           : QTextOption::NoWrap);
   Layout result;
   for (const QString& paragraph : text.split(lineBreak)) {
     QTextLayout layout(paragraph, edit->document()->defaultFont());
@@ -96,13 +99,14 @@ TMemo::Layout TMemo::LayOut(const QString& text) const {
   return result;
 }
 
-QStringList TMemo::DisplayLinesOf(const QString& text) const {
-  return LayOut(text).lines;
+QStringList TMemo::DisplayLinesOf(const QString& text, LinesAfter after) const {
+  return LayOut(text, after).lines;
 }
 
-int TMemo::TextBottom(const QString& text) const {
+int TMemo::TextBottom(const QString& text, LinesAfter after) const {
   const auto* edit = Edit(Widget());
-  return qCeil(edit->frameWidth() + edit->document()->documentMargin() + LayOut(text).bottom);
+  return qCeil(edit->frameWidth() + edit->document()->documentMargin() +
+               LayOut(text, after).bottom);
 }
 
 void TMemo::SetWordWrap(bool wrap) {

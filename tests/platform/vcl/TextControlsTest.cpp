@@ -220,18 +220,20 @@ QString Letters(qsizetype length) {
 
 // The memo measures a text with the wrap rule it draws that text with, not with the rule of the
 // text it holds: words beside a long run are cut where the line is full, other words wrap whole.
+// A long run on the lines after the measured text cuts its words too.
 TEST(Memo, MeasuresATextWithTheWrapRuleItDrawsItWithWhateverItHolds) {
   const QString prose = U("Он долго шёл по берегу реки и думал о том, что завтра всё решится.");
-  const QString withRun =
-      prose + u' ' + Letters(kLongestWrappedRun + 1) + QStringLiteral("\r\n") + prose;
+  const QString run = Letters(kLongestWrappedRun + 1);
+  const QString withRun = prose + u' ' + run + QStringLiteral("\r\n") + prose;
   struct Case {
     const char* name;
-    QString held, measured;
+    QString held, measured, after;
   };
   const Case cases[] = {
-      {"a long run while the memo held prose", prose, withRun},
-      {"a long run while the memo was empty", QString(), withRun},
-      {"prose while the memo held a long run", withRun, prose + u' ' + prose},
+      {"a long run while the memo held prose", prose, withRun, QString()},
+      {"a long run while the memo was empty", QString(), withRun, QString()},
+      {"prose while the memo held a long run", withRun, prose + u' ' + prose, QString()},
+      {"prose with a long run after it", prose, prose + u' ' + prose, run},
   };
   TForm form(nullptr);
   auto* memo = new TMemo(&form);
@@ -243,15 +245,18 @@ TEST(Memo, MeasuresATextWithTheWrapRuleItDrawsItWithWhateverItHolds) {
     SCOPED_TRACE(c.name);
     memo->SetText(c.held);
     QApplication::processEvents();
-    const QStringList measured = memo->DisplayLinesOf(c.measured);
-    const int bottom = memo->TextBottom(c.measured);
+    const TMemo::LinesAfter after(c.after);
+    const QStringList measured = memo->DisplayLinesOf(c.measured, after);
+    const int bottom = memo->TextBottom(c.measured, after);
 
-    memo->SetText(c.measured);
+    memo->SetText(c.after.isEmpty() ? c.measured : c.measured + u'\n' + c.after);
     QStringList drawn;
     for (const LaidOutLine& line : LaidOutLines(edit->document())) drawn << line.text;
-    EXPECT_EQ(measured, drawn);
-    QTextCursor end(edit->document());
-    end.movePosition(QTextCursor::End);
+    EXPECT_EQ(measured, drawn.mid(0, measured.size()));
+    // The end of the measured text: the last block it takes.
+    QTextCursor end(edit->document()->findBlockByNumber(
+        static_cast<int>(NormalizeLineBreaks(c.measured).count(u'\n'))));
+    end.movePosition(QTextCursor::EndOfBlock);
     EXPECT_EQ(bottom, viewportTop + edit->cursorRect(end).bottom() + 1);
   }
 }
