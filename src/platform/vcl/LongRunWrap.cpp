@@ -1,5 +1,6 @@
 #include "platform/vcl/LongRunWrap.h"
 
+#include <QScopedValueRollback>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <utility>
@@ -44,13 +45,23 @@ LongRunWrap::LongRunWrap(QTextDocument* document, QObject* owner,
   setWrapMode_(WrapModeFor(anywhere_));
 }
 
+void LongRunWrap::Replace(QStringView text, const std::function<void()>& replace) {
+  SetAnywhere(HoldsLongRun(text));
+  const QScopedValueRollback<bool> replacing(replacing_, true);
+  replace();
+}
+
 // The mode is set before the toolkit lays the changed text out. A change can only make a long run
 // in the blocks it touched, but it can end the last one anywhere: while the text holds one, all of
 // it is looked at again.
 void LongRunWrap::Changed(int position, int added) {
-  const bool anywhere = anywhere_ ? BlocksHoldLongRun(document_->firstBlock(), QTextBlock())
-                                  : BlocksHoldLongRun(document_->findBlock(position),
-                                                      document_->findBlock(position + added));
+  if (replacing_) return;
+  SetAnywhere(anywhere_ ? BlocksHoldLongRun(document_->firstBlock(), QTextBlock())
+                        : BlocksHoldLongRun(document_->findBlock(position),
+                                            document_->findBlock(position + added)));
+}
+
+void LongRunWrap::SetAnywhere(bool anywhere) {
   if (anywhere == anywhere_) return;
   anywhere_ = anywhere;
   setWrapMode_(WrapModeFor(anywhere_));

@@ -32,10 +32,17 @@ class LongRunWrap : public QObject {
   LongRunWrap(QTextDocument* document, QObject* owner,
               std::function<void(QTextOption::WrapMode)> setWrapMode);
 
+  // Replaces the document's whole text by `text` through `replace`, the mode set for `text` first:
+  // the toolkit lays the end of a text it is given whole out before it tells of the change, and
+  // tells of the old text's removal while the document still holds it.
+  void Replace(QStringView text, const std::function<void()>& replace);
+
  private:
   void Changed(int position, int added);
+  void SetAnywhere(bool anywhere);
 
   QTextDocument* document_;
   std::function<void(QTextOption::WrapMode)> setWrapMode_;
   bool anywhere_ = false;
+  bool replacing_ = false;
 };

@@ -33,8 +33,8 @@ TMemo::TMemo(TComponent* owner) : TControl(owner, new MemoWidget(this)) {
                                         [this](const QString& text) { SetText(text); });
   // No scroll bars unless asked for: a text longer than the memo is cut at its bottom.
   SetScrollBars(scrollBars_);
-  new LongRunWrap(edit->document(), edit,
-                  [edit](QTextOption::WrapMode mode) { edit->setWordWrapMode(mode); });
+  wrap_ = new LongRunWrap(edit->document(), edit,
+                          [edit](QTextOption::WrapMode mode) { edit->setWordWrapMode(mode); });
 }
 
 TMemo::~TMemo() = default;
@@ -45,13 +45,15 @@ QString TMemo::Text() const {
 
 void TMemo::SetText(const QString& text) {
   const QString normal = NormalizeLineBreaks(text);
-  auto* edit = Edit(Widget());
   if (normal == NormalizeLineBreaks(Text())) return;
-  {
-    const QSignalBlocker blocker(edit);
-    edit->setPlainText(normal);
-  }
+  SetWidgetText(normal);
   if (OnChange) OnChange(this);
+}
+
+void TMemo::SetWidgetText(const QString& text) {
+  auto* edit = Edit(Widget());
+  const QSignalBlocker blocker(edit);
+  wrap_->Replace(text, [&] { edit->setPlainText(text); });
 }
 
 int TMemo::TextWidth() const {

@@ -7,6 +7,8 @@
 #include "platform/vcl/TControl.h"
 #include "platform/vcl/TextLines.h"
 
+class LongRunWrap;
+
 class TMemo : public TControl {
  public:
   explicit TMemo(TComponent* owner);
@@ -65,6 +67,8 @@ class TMemo : public TControl {
  protected:
   // A text the user changed; a data-aware subclass takes it to its field.
   virtual void UserChangedText() {}
+  // Puts `text`, with the memo's line breaks, into the widget whole, the widget's signals silent.
+  void SetWidgetText(const QString& text);
 
  private:
   void UpdateWrap();
@@ -72,6 +76,7 @@ class TMemo : public TControl {
   Layout LayOut(const QString& text, LinesAfter after) const;
 
   std::unique_ptr<TTextLines> lines_;
+  LongRunWrap* wrap_;  // owned by the widget
   bool wordWrap_ = true;
   TScrollStyle scrollBars_ = ssNone;
   TBorderStyle borderStyle_ = bsSingle;

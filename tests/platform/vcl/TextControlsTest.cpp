@@ -261,6 +261,38 @@ TEST(Memo, MeasuresATextWithTheWrapRuleItDrawsItWithWhateverItHolds) {
   }
 }
 
+// A text the memo is given whole has its wrap mode before the toolkit lays any of it out: the
+// toolkit lays the end of the new text out before it tells of the change, and tells of the old
+// text's removal while the document still holds it, so every notice of the change sees the new
+// text's mode.
+TEST(Memo, ANewTextIsLaidOutInItsOwnWrapModeFromTheStart) {
+  const QString prose = U("Он долго шёл по берегу реки и думал о том, что завтра всё решится.");
+  const QString run = Letters(kLongestWrappedRun + 1);
+  struct Case {
+    const char* name;
+    QString held, given;
+    QTextOption::WrapMode mode;
+  };
+  const Case cases[] = {
+      {"a long run after prose", prose, prose + u' ' + run, QTextOption::WrapAnywhere},
+      {"prose after a long run", run, prose, QTextOption::WrapAtWordBoundaryOrAnywhere},
+  };
+  TForm form(nullptr);
+  auto* memo = new TMemo(&form);
+  auto* edit = static_cast<QPlainTextEdit*>(memo->Widget());
+  std::vector<QTextOption::WrapMode> seen;
+  QObject::connect(edit->document(), &QTextDocument::contentsChange, edit,
+                   [&] { seen.push_back(edit->document()->defaultTextOption().wrapMode()); });
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    memo->SetText(c.held);
+    seen.clear();
+    memo->SetText(c.given);
+    ASSERT_FALSE(seen.empty());
+    for (QTextOption::WrapMode mode : seen) EXPECT_EQ(mode, c.mode);
+  }
+}
+
 TEST(TextControls, ALongRunIsCutWhereTheLineEndsAndOtherTextWrapsAtBlanks) {
   const QString prose = U("Он долго шёл по берегу реки и думал о том, что завтра всё решится.");
   TForm form(nullptr);
