@@ -1,7 +1,8 @@
 // Showing a context in the main window: DBMemo1 takes the record's context and lays out its
-// display lines, and RenderContextFull writes it into RichEdit1, which lays it out in full. Long
-// contexts (a whole chapter stored as one context, or one run of letters with no blank) must not
-// freeze the window.
+// display lines, and RenderContextFull writes it into RichEdit1, which lays it out in full; and
+// "Расширить", which lays the contexts at the neighbouring addresses out in Memo1 around the view.
+// Long contexts (a whole chapter stored as one context, or one run of letters with no blank) must
+// not freeze the window.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -9,6 +10,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QToolButton>
@@ -43,27 +45,36 @@ QString Letters(qsizetype length) {
   return text;
 }
 
-// The program's windows on a dictionary of two entries with the given context, shown on the
-// screen.
+// The program's windows on a dictionary of two entries (at addresses 10 and 11) with the given
+// context, shown on the screen. The fiction corpus holds the first entry's context at 10 and the
+// given neighbours at 9 and 11 (none where empty).
 class Window {
  public:
-  explicit Window(const QString& context = QStringLiteral("*завтра")) {
+  explicit Window(const QString& context = QStringLiteral("*завтра"),
+                  const QString& before = QString(), const QString& after = QString()) {
     sqlite3* db = nullptr;
     sqlite3_open(QFile::encodeName(dir_.filePath(QStringLiteral("slovar.mdb"))).constData(), &db);
-    sqlite3_exec(db,
-                 "CREATE TABLE bl (Word TEXT, Address INTEGER, Context TEXT, Number INTEGER, "
-                 "Meaning TEXT, Frequency INTEGER, Freq INTEGER);",
-                 nullptr, nullptr, nullptr);
-    const QByteArray text = context.toUtf8();
-    for (int address : {10, 11}) {
-      sqlite3_stmt* insert = nullptr;
-      sqlite3_prepare_v2(db, "INSERT INTO bl VALUES ('ЗАВТРА', ?, ?, 1, 'значение', 1, 1)", -1,
-                         &insert, nullptr);
-      sqlite3_bind_int(insert, 1, address);
-      sqlite3_bind_text(insert, 2, text.constData(), static_cast<int>(text.size()), SQLITE_STATIC);
-      sqlite3_step(insert);
-      sqlite3_finalize(insert);
+    for (const char* table : {"bl", "belzarv"}) {
+      const QByteArray create = QByteArray("CREATE TABLE ") + table +
+                                " (Word TEXT, Address INTEGER, Context TEXT, Number INTEGER, "
+                                "Meaning TEXT, Frequency INTEGER, Freq INTEGER);";
+      sqlite3_exec(db, create.constData(), nullptr, nullptr, nullptr);
     }
+    const auto insert = [db](const char* table, int address, const QString& context) {
+      const QByteArray text = context.toUtf8();
+      const QByteArray sql =
+          QByteArray("INSERT INTO ") + table + " VALUES ('ЗАВТРА', ?, ?, 1, 'значение', 1, 1)";
+      sqlite3_stmt* statement = nullptr;
+      sqlite3_prepare_v2(db, sql.constData(), -1, &statement, nullptr);
+      sqlite3_bind_int(statement, 1, address);
+      sqlite3_bind_text(statement, 2, text.constData(), static_cast<int>(text.size()),
+                        SQLITE_STATIC);
+      sqlite3_step(statement);
+      sqlite3_finalize(statement);
+    };
+    for (int address : {10, 11}) insert("bl", address, context);
+    for (const auto& [address, text] : {std::pair{9, before}, {10, context}, {11, after}})
+      if (!text.isEmpty()) insert("belzarv", address, text);
     sqlite3_close(db);
     previous_ = QDir::currentPath();
     QDir::setCurrent(dir_.path());
@@ -158,6 +169,45 @@ BENCHMARK(BM_NavigatorStepLetters)
     ->Arg(16 << 10)
     ->Arg(300000)
     ->Arg(1 << 20)
+    ->Unit(benchmark::kMillisecond);
+
+// "Расширить" on the first entry: from the click on the button to the window painted, the whole
+// handler (`Button4Click`: both neighbours read, Memo1 filled around the view) and Memo1's layout
+// of what it shows. The neighbour measured is range(0) characters of prose or letters, before the
+// entry (range(1) = 0) or after it (1); on the other side a line of prose. Every expansion starts
+// from the letter browse with Memo1 emptied, as the reader meets it: "Вернуться к записи" is
+// pressed after each, untimed.
+void Expand(benchmark::State& state, const QString& neighbour) {
+  const QString line = Prose(100);
+  const bool after = state.range(1) == 1;
+  Window window(QStringLiteral("*завтра"), after ? line : neighbour, after ? neighbour : line);
+  auto* expand = static_cast<QPushButton*>(Form1->Button4->Widget());
+  auto* back = static_cast<QPushButton*>(Form1->Button1->Widget());
+  for (auto _ : state) {
+    expand->click();
+    QApplication::processEvents();
+    if (!Form1->Memo1->Visible()) {
+      state.SkipWithError("the context was not expanded");
+      break;
+    }
+    state.PauseTiming();
+    back->click();
+    QApplication::processEvents();
+    state.ResumeTiming();
+  }
+  state.SetBytesProcessed(state.iterations() * neighbour.size());
+}
+
+void BM_ExpandProse(benchmark::State& state) {
+  Expand(state, Prose(state.range(0)));
+}
+void BM_ExpandLetters(benchmark::State& state) {
+  Expand(state, Letters(state.range(0)));
+}
+// Prose and letters of one length on one side: like with like.
+BENCHMARK(BM_ExpandProse)->ArgsProduct({{300000, 1000000}, {0, 1}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExpandLetters)
+    ->ArgsProduct({{300000, 1000000}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
 
 // Marks with nothing between them: every character starts a red run or a white copy.

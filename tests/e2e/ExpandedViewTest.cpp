@@ -154,9 +154,9 @@ class ExpandedViewTest : public ::testing::TestWithParam<Lengths> {
   TModalScript& script = sample.script;
 };
 
-TEST_P(ExpandedViewTest, NeighboursAsTextAboveAndBelowTheContextViewAndNothingBehindIt) {
-  const Lengths lengths = GetParam();
-  sample.CreateWindows(true);
+// The first entry of Г expanded on the sample's windows between the given neighbours (no row at an
+// address whose neighbour is empty); gives the headword the window showed before.
+QString ExpandBetween(SampleWindows& sample, const QString& before, const QString& after) {
   const QString db = sample.FilePath("slovar.mdb");
   Exec(db, "UPDATE blg SET Context = ?", {"*" + TextOfLines(2)});
   Form1->FreeAreaClicked();
@@ -164,8 +164,6 @@ TEST_P(ExpandedViewTest, NeighboursAsTextAboveAndBelowTheContextViewAndNothingBe
   Form1->ListBox1->UserSelected();
   const QString word = Form1->DBEdit1->Text();
   const int address = Form1->DBEdit2->Text().toInt();
-  const QString before = lengths.before == 0 ? QString() : NeighbourText(lengths.before);
-  const QString after = lengths.after == 0 ? QString() : NeighbourText(lengths.after);
   for (const auto& [at, text] : {std::pair{address - 1, before}, std::pair{address + 1, after}}) {
     if (text.isEmpty())
       Exec(db, "DELETE FROM belzarv WHERE Address = ?", {QString::number(at)});
@@ -174,6 +172,15 @@ TEST_P(ExpandedViewTest, NeighboursAsTextAboveAndBelowTheContextViewAndNothingBe
            {"_" + QString(text).replace(" ", " *"), QString::number(at)});
   }
   Form1->Button4->Pressed();
+  return word;
+}
+
+TEST_P(ExpandedViewTest, NeighboursAsTextAboveAndBelowTheContextViewAndNothingBehindIt) {
+  const Lengths lengths = GetParam();
+  sample.CreateWindows(true);
+  const QString before = lengths.before == 0 ? QString() : NeighbourText(lengths.before);
+  const QString after = lengths.after == 0 ? QString() : NeighbourText(lengths.after);
+  const QString word = ExpandBetween(sample, before, after);
   ASSERT_TRUE(script.Messages.empty());
   // The fields, the mark, the title and the status bar still show the entry expanded.
   EXPECT_EQ(Form1->DBEdit1->Text(), word);
@@ -216,6 +223,52 @@ INSTANTIATE_TEST_SUITE_P(Lengths, ExpandedViewTest,
                                            Lengths{"a_few_lines_and_a_verse", 3, kVerse},
                                            Lengths{"more_than_the_band_above", 9, 2, true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A neighbour holding a run of letters too long to wrap at blanks makes Memo1 cut all its lines
+// where they are full, those of the other neighbour too: both still lie next to the context view,
+// less than a line away, nothing behind it, whichever neighbour holds the run.
+TEST(ExpandedViewWithALongRun, BothNeighboursLieNextToTheView) {
+  const QString alphabet = QStringLiteral("абвгдеёжзийклмнопрстуфхцчшщъыьэюя");
+  QString run;
+  while (run.size() <= 3000) run += alphabet;
+  // Words a little wider than half a line: at blanks they wrap one to a line, cut where the line
+  // is full they take half the lines.
+  const auto halfLineWords = [&] {
+    const QFontMetrics metrics(Form1->Memo1->Widget()->font());
+    QString word;
+    while (metrics.horizontalAdvance(word) <= Form1->Memo1->TextWidth() / 2)
+      word += alphabet[word.size() % alphabet.size()];
+    return QStringList(12, word).join(u' ');
+  };
+  const struct {
+    const char* name;
+    std::function<QString()> before, after;
+  } cases[] = {
+      {"a run after", halfLineWords, [&] { return QStringLiteral("Эхо ") + run; }},
+      {"a run before", [&] { return TextOfLines(3) + u' ' + run; }, [] { return TextOfLines(2); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SampleWindows sample;
+    sample.CreateWindows(true);
+    const QString before = c.before(), after = c.after();
+    ExpandBetween(sample, before, after);
+    ASSERT_TRUE(sample.script.Messages.empty());
+
+    const Around around = MemoAroundTheView();
+    const QRect view(Form1->RichEdit1->Widget()->mapTo(Form1->Widget(), QPoint(0, 0)),
+                     Form1->RichEdit1->Widget()->size());
+    const auto* memo = static_cast<QPlainTextEdit*>(Form1->Memo1->Widget());
+    const qreal line = memo->document()->firstBlock().layout()->lineAt(0).height();
+    EXPECT_TRUE(around.behind.isEmpty())
+        << "behind the view: " << around.behind.left(80).toStdString();
+    EXPECT_FALSE(around.above.isEmpty());
+    EXPECT_TRUE(before.endsWith(around.above)) << around.above.left(80).toStdString();
+    EXPECT_TRUE(around.below == after) << around.below.left(80).toStdString();
+    EXPECT_LT(view.top() - around.aboveRect.bottom() - 1, line) << "a gap above the view";
+    EXPECT_LT(around.belowRect.top() - view.bottom() - 1, line) << "a gap below the view";
+  }
+}
 
 // A filter narrows the entries stepped through, not the corpus around one of them: under the
 // meaning number of a whole-word search and under a category filter the neighbours are the

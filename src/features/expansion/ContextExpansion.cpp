@@ -26,12 +26,12 @@ QString ContextAt(TForm1& form, const QString& table, int address) {
   return rows.IsEmpty() ? QString() : rows.FieldByName(QStringLiteral("Context"))->AsString();
 }
 
-// Where each line of `text` in `memo` starts in the text: a stored line break ends a line and
-// belongs to neither line.
-std::vector<qsizetype> LineStarts(const TMemo& memo, const QString& text) {
+// Where each line of `text` in `memo`, followed by `after`, starts in the text: a stored line break
+// ends a line and belongs to neither line.
+std::vector<qsizetype> LineStarts(const TMemo& memo, const QString& text, TMemo::LinesAfter after) {
   std::vector<qsizetype> starts;
   qsizetype start = 0;
-  for (const QString& line : memo.DisplayLinesOf(text)) {
+  for (const QString& line : memo.DisplayLinesOf(text, after)) {
     starts.push_back(start);
     start += line.size();
     if (text.mid(start, 2) == QStringLiteral("\r\n"))
@@ -44,28 +44,31 @@ std::vector<qsizetype> LineStarts(const TMemo& memo, const QString& text) {
 
 // The memo's text around the view that lies in front of it: `before` in the lines wholly above
 // the view, its last line nearest the view (a longer one shows its end), `after` from the first
-// line wholly below the view. Nothing but empty lines lies behind the view.
+// line wholly below the view. Nothing but empty lines lies behind the view. Every part above the
+// view is laid out followed by `after`, which can change how the memo wraps all its text.
 QString AroundView(const TMemo& memo, const TControl& view, const QString& before,
                    const QString& after) {
   const int viewTop = view.Top() - memo.Top();
   const int viewBottom = viewTop + view.Height();
   const auto breaks = [](int count) { return QString(count, u'\n'); };
+  const TMemo::LinesAfter below(after);
 
-  // The end of `before` that its last `count` lines show; laid out alone it takes those lines.
-  const std::vector<qsizetype> starts = LineStarts(memo, before);
+  // The end of `before` that its last `count` lines show; laid out alone it takes those lines,
+  // unless a long run elsewhere in `before` had them cut anywhere: each end is measured as it is.
+  const std::vector<qsizetype> starts = LineStarts(memo, before, below);
   const auto lastLines = [&](std::size_t count) {
     return count == 0 ? QString() : before.mid(starts[starts.size() - count]);
   };
   // No line is less than a pixel high.
   std::size_t shown = std::min(starts.size(), static_cast<std::size_t>(std::max(viewTop, 0)));
   QString tail = lastLines(shown);
-  while (shown > 0 && memo.TextBottom(tail) > viewTop) tail = lastLines(--shown);
+  while (shown > 0 && memo.TextBottom(tail, below) > viewTop) tail = lastLines(--shown);
   int padding = 0;
-  while (memo.TextBottom(breaks(padding + 1) + tail) <= viewTop) ++padding;
+  while (memo.TextBottom(breaks(padding + 1) + tail, below) <= viewTop) ++padding;
   // Without a line above the view the text after it still starts below it.
   const QString above = shown > 0 ? breaks(padding) + tail : QString();
   int fillers = 0;
-  while (memo.TextBottom(above + breaks(fillers)) < viewBottom) ++fillers;
+  while (memo.TextBottom(above + breaks(fillers), below) < viewBottom) ++fillers;
   return above + breaks(fillers + 1) + after;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/vcl/LongRunWrap.h"
 
+#include <QScopedValueRollback>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <utility>
@@ -31,23 +32,37 @@ bool HoldsLongRun(QStringView text) {
   return false;
 }
 
+QTextOption::WrapMode WrapModeFor(bool holdsLongRun) {
+  return holdsLongRun ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere;
+}
+
 LongRunWrap::LongRunWrap(QTextDocument* document, QObject* owner,
                          std::function<void(QTextOption::WrapMode)> setWrapMode)
     : QObject(owner), document_(document), setWrapMode_(std::move(setWrapMode)) {
   connect(document, &QTextDocument::contentsChange, this,
           [this](int position, int, int added) { Changed(position, added); });
   anywhere_ = BlocksHoldLongRun(document->firstBlock(), QTextBlock());
-  setWrapMode_(anywhere_ ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
+  setWrapMode_(WrapModeFor(anywhere_));
+}
+
+void LongRunWrap::Replace(QStringView text, const std::function<void()>& replace) {
+  SetAnywhere(HoldsLongRun(text));
+  const QScopedValueRollback<bool> replacing(replacing_, true);
+  replace();
 }
 
 // The mode is set before the toolkit lays the changed text out. A change can only make a long run
 // in the blocks it touched, but it can end the last one anywhere: while the text holds one, all of
 // it is looked at again.
 void LongRunWrap::Changed(int position, int added) {
-  const bool anywhere = anywhere_ ? BlocksHoldLongRun(document_->firstBlock(), QTextBlock())
-                                  : BlocksHoldLongRun(document_->findBlock(position),
-                                                      document_->findBlock(position + added));
+  if (replacing_) return;
+  SetAnywhere(anywhere_ ? BlocksHoldLongRun(document_->firstBlock(), QTextBlock())
+                        : BlocksHoldLongRun(document_->findBlock(position),
+                                            document_->findBlock(position + added)));
+}
+
+void LongRunWrap::SetAnywhere(bool anywhere) {
   if (anywhere == anywhere_) return;
   anywhere_ = anywhere;
-  setWrapMode_(anywhere_ ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
+  setWrapMode_(WrapModeFor(anywhere_));
 }

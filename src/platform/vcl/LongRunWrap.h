@@ -21,6 +21,10 @@ inline constexpr qsizetype kLongestWrappedRun = 2000;
 // them (a no-break space does not count as a blank).
 bool HoldsLongRun(QStringView text);
 
+// The wrap mode a control that LongRunWrap follows shows its text in, by whether the text holds a
+// long run: the whole text decides, as the control's document has one mode for all its paragraphs.
+QTextOption::WrapMode WrapModeFor(bool holdsLongRun);
+
 // Follows the document's text and sets the control's wrap mode through setWrapMode whenever the
 // text comes to hold a long run or ceases to. It lives as long as `owner`.
 class LongRunWrap : public QObject {
@@ -28,10 +32,17 @@ class LongRunWrap : public QObject {
   LongRunWrap(QTextDocument* document, QObject* owner,
               std::function<void(QTextOption::WrapMode)> setWrapMode);
 
+  // Replaces the document's whole text by `text` through `replace`, the mode set for `text` first:
+  // the toolkit lays the end of a text it is given whole out before it tells of the change, and
+  // tells of the old text's removal while the document still holds it.
+  void Replace(QStringView text, const std::function<void()>& replace);
+
  private:
   void Changed(int position, int added);
+  void SetAnywhere(bool anywhere);
 
   QTextDocument* document_;
   std::function<void(QTextOption::WrapMode)> setWrapMode_;
   bool anywhere_ = false;
+  bool replacing_ = false;
 };

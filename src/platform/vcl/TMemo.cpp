@@ -33,8 +33,8 @@ TMemo::TMemo(TComponent* owner) : TControl(owner, new MemoWidget(this)) {
                                         [this](const QString& text) { SetText(text); });
   // No scroll bars unless asked for: a text longer than the memo is cut at its bottom.
   SetScrollBars(scrollBars_);
-  new LongRunWrap(edit->document(), edit,
-                  [edit](QTextOption::WrapMode mode) { edit->setWordWrapMode(mode); });
+  wrap_ = new LongRunWrap(edit->document(), edit,
+                          [edit](QTextOption::WrapMode mode) { edit->setWordWrapMode(mode); });
 }
 
 TMemo::~TMemo() = default;
@@ -45,13 +45,15 @@ QString TMemo::Text() const {
 
 void TMemo::SetText(const QString& text) {
   const QString normal = NormalizeLineBreaks(text);
-  auto* edit = Edit(Widget());
   if (normal == NormalizeLineBreaks(Text())) return;
-  {
-    const QSignalBlocker blocker(edit);
-    edit->setPlainText(normal);
-  }
+  SetWidgetText(normal);
   if (OnChange) OnChange(this);
+}
+
+void TMemo::SetWidgetText(const QString& text) {
+  auto* edit = Edit(Widget());
+  const QSignalBlocker blocker(edit);
+  wrap_->Replace(text, [&] { edit->setPlainText(text); });
 }
 
 int TMemo::TextWidth() const {
@@ -60,24 +62,30 @@ int TMemo::TextWidth() const {
          2 * static_cast<int>(edit->document()->documentMargin());
 }
 
-// Lays out `text` as the memo's plain-text document lays out its own: each paragraph in the
-// document's font and text option at the text width (all on one line without wrap), every line
-// with its leading, a negative leading drawing the lines of a paragraph closer, each paragraph
-// starting at the bottom of the one before. Gives each line's text and the bottom of the last,
-// from the top of the first.
+TMemo::LinesAfter::LinesAfter(QStringView text) : holdsLongRun_(HoldsLongRun(text)) {}
+
+// Lays out `text` as the memo's plain-text document lays out its own once it holds `text` and
+// `after`: each paragraph in the document's font and text option at the text width (all on one
+// line without wrap), with the wrap mode the memo takes for all that text whatever it holds now,
+// every line with its leading, a negative leading drawing the lines of a paragraph closer, each
+// paragraph starting at the bottom of the one before. Gives each line's text and the bottom of the
+// last, from the top of the first.
 struct TMemo::Layout {
   QStringList lines;
   qreal bottom = 0;
 };
 
-TMemo::Layout TMemo::LayOut(const QString& text) const {
+TMemo::Layout TMemo::LayOut(const QString& text, LinesAfter after) const {
   const auto* edit = Edit(Widget());
   static const QRegularExpression lineBreak(QStringLiteral("\\r\\n|\\r|\\n"));
   const bool wraps = edit->lineWrapMode() != QPlainTextEdit::NoWrap;
+  QTextOption option = edit->document()->defaultTextOption();
+  option.setWrapMode(wraps ? WrapModeFor(after.holdsLongRun_ || HoldsLongRun(text))
+                           : QTextOption::NoWrap);
   Layout result;
   for (const QString& paragraph : text.split(lineBreak)) {
     QTextLayout layout(paragraph, edit->document()->defaultFont());
-    layout.setTextOption(edit->document()->defaultTextOption());
+    layout.setTextOption(option);
     layout.beginLayout();
     qreal y = 0;
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
@@ -93,13 +101,14 @@ TMemo::Layout TMemo::LayOut(const QString& text) const {
   return result;
 }
 
-QStringList TMemo::DisplayLinesOf(const QString& text) const {
-  return LayOut(text).lines;
+QStringList TMemo::DisplayLinesOf(const QString& text, LinesAfter after) const {
+  return LayOut(text, after).lines;
 }
 
-int TMemo::TextBottom(const QString& text) const {
+int TMemo::TextBottom(const QString& text, LinesAfter after) const {
   const auto* edit = Edit(Widget());
-  return qCeil(edit->frameWidth() + edit->document()->documentMargin() + LayOut(text).bottom);
+  return qCeil(edit->frameWidth() + edit->document()->documentMargin() +
+               LayOut(text, after).bottom);
 }
 
 void TMemo::SetWordWrap(bool wrap) {

@@ -210,13 +210,90 @@ std::vector<LaidOutLine> LaidOutLines(QTextDocument* document) {
   return lines;
 }
 
-TEST(TextControls, ALongRunIsCutWhereTheLineEndsAndOtherTextWrapsAtBlanks) {
-  auto letters = [](qsizetype length) {
-    const QString alphabet = U("абвгдеёжзийклмнопрстуфхцчшщъыьэюя");
-    QString run;
-    while (run.size() < length) run += alphabet;
-    return run.left(length);
+// A run of letters with no blank.
+QString Letters(qsizetype length) {
+  const QString alphabet = U("абвгдеёжзийклмнопрстуфхцчшщъыьэюя");
+  QString run;
+  while (run.size() < length) run += alphabet;
+  return run.left(length);
+}
+
+// The memo measures a text with the wrap rule it draws that text with, not with the rule of the
+// text it holds: words beside a long run are cut where the line is full, other words wrap whole.
+// A long run on the lines after the measured text cuts its words too.
+TEST(Memo, MeasuresATextWithTheWrapRuleItDrawsItWithWhateverItHolds) {
+  const QString prose = U("Он долго шёл по берегу реки и думал о том, что завтра всё решится.");
+  const QString run = Letters(kLongestWrappedRun + 1);
+  const QString withRun = prose + u' ' + run + QStringLiteral("\r\n") + prose;
+  struct Case {
+    const char* name;
+    QString held, measured, after;
   };
+  const Case cases[] = {
+      {"a long run while the memo held prose", prose, withRun, QString()},
+      {"a long run while the memo was empty", QString(), withRun, QString()},
+      {"prose while the memo held a long run", withRun, prose + u' ' + prose, QString()},
+      {"prose with a long run after it", prose, prose + u' ' + prose, run},
+  };
+  TForm form(nullptr);
+  auto* memo = new TMemo(&form);
+  memo->SetBounds(0, 0, 200, 60);
+  form.Show();
+  auto* edit = static_cast<QPlainTextEdit*>(memo->Widget());
+  const int viewportTop = edit->viewport()->mapTo(edit, QPoint(0, 0)).y();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    memo->SetText(c.held);
+    QApplication::processEvents();
+    const TMemo::LinesAfter after(c.after);
+    const QStringList measured = memo->DisplayLinesOf(c.measured, after);
+    const int bottom = memo->TextBottom(c.measured, after);
+
+    memo->SetText(c.after.isEmpty() ? c.measured : c.measured + u'\n' + c.after);
+    QStringList drawn;
+    for (const LaidOutLine& line : LaidOutLines(edit->document())) drawn << line.text;
+    EXPECT_EQ(measured, drawn.mid(0, measured.size()));
+    // The end of the measured text: the last block it takes.
+    QTextCursor end(edit->document()->findBlockByNumber(
+        static_cast<int>(NormalizeLineBreaks(c.measured).count(u'\n'))));
+    end.movePosition(QTextCursor::EndOfBlock);
+    EXPECT_EQ(bottom, viewportTop + edit->cursorRect(end).bottom() + 1);
+  }
+}
+
+// A text the memo is given whole has its wrap mode before the toolkit lays any of it out: the
+// toolkit lays the end of the new text out before it tells of the change, and tells of the old
+// text's removal while the document still holds it, so every notice of the change sees the new
+// text's mode.
+TEST(Memo, ANewTextIsLaidOutInItsOwnWrapModeFromTheStart) {
+  const QString prose = U("Он долго шёл по берегу реки и думал о том, что завтра всё решится.");
+  const QString run = Letters(kLongestWrappedRun + 1);
+  struct Case {
+    const char* name;
+    QString held, given;
+    QTextOption::WrapMode mode;
+  };
+  const Case cases[] = {
+      {"a long run after prose", prose, prose + u' ' + run, QTextOption::WrapAnywhere},
+      {"prose after a long run", run, prose, QTextOption::WrapAtWordBoundaryOrAnywhere},
+  };
+  TForm form(nullptr);
+  auto* memo = new TMemo(&form);
+  auto* edit = static_cast<QPlainTextEdit*>(memo->Widget());
+  std::vector<QTextOption::WrapMode> seen;
+  QObject::connect(edit->document(), &QTextDocument::contentsChange, edit,
+                   [&] { seen.push_back(edit->document()->defaultTextOption().wrapMode()); });
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    memo->SetText(c.held);
+    seen.clear();
+    memo->SetText(c.given);
+    ASSERT_FALSE(seen.empty());
+    for (QTextOption::WrapMode mode : seen) EXPECT_EQ(mode, c.mode);
+  }
+}
+
+TEST(TextControls, ALongRunIsCutWhereTheLineEndsAndOtherTextWrapsAtBlanks) {
   const QString prose = U("Он долго шёл по берегу реки и думал о том, что завтра всё решится.");
   TForm form(nullptr);
   form.SetBounds(0, 0, 400, 400);
@@ -270,14 +347,14 @@ TEST(TextControls, ALongRunIsCutWhereTheLineEndsAndOtherTextWrapsAtBlanks) {
     };
 
     // Ordinary text wraps at blanks; a word wider than the line is cut where the line ends.
-    const QString word = letters(60);
+    const QString word = Letters(60);
     const QString ordinary = prose + u' ' + word + u' ' + prose;
     expectCutOnlyIn(shown(ordinary), word);
 
     // A run too long for wrapping at blanks, as the control is given it and as it grows in the
     // control (pasted, say): every line ends where the next character no longer fits, which
     // lays the text out in one pass; all of it is on the lines.
-    const QString run = letters(kLongestWrappedRun + 1);
+    const QString run = Letters(kLongestWrappedRun + 1);
     EXPECT_GT(shown(U("слово ") + run).size(), 20u) << c.name;
     EXPECT_TRUE(wrapsAnywhere()) << c.name;
     shown(prose);
@@ -293,13 +370,13 @@ TEST(TextControls, ALongRunIsCutWhereTheLineEndsAndOtherTextWrapsAtBlanks) {
     cursor.setPosition(cursor.position() + 1, QTextCursor::KeepAnchor);
     cursor.insertText(QStringLiteral(" "));
     EXPECT_FALSE(wrapsAnywhere()) << c.name << ": a blank broke the run";
-    shown(letters(1000) + QChar::Nbsp + letters(1000));
+    shown(Letters(1000) + QChar::Nbsp + Letters(1000));
     EXPECT_TRUE(wrapsAnywhere()) << c.name << ": a no-break space breaks no line";
 
     // Ordinary text set after it wraps at blanks again, as does a run of the longest length.
     shown(run);
     expectCutOnlyIn(shown(ordinary), word);
-    const QString longest = letters(kLongestWrappedRun);
+    const QString longest = Letters(kLongestWrappedRun);
     expectCutOnlyIn(shown(prose + u' ' + longest + u' ' + prose), longest);
     EXPECT_FALSE(wrapsAnywhere()) << c.name;
     c.control->SetVisible(false);

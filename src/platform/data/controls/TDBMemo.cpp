@@ -2,7 +2,6 @@
 
 #include <QEvent>
 #include <QPlainTextEdit>
-#include <QSignalBlocker>
 #include <functional>
 #include <utility>
 
@@ -90,9 +89,7 @@ TDBMemo::TDBMemo(TComponent* owner)
     : TMemo(owner), lines_(std::make_unique<DisplayLineList>(this)), link_([this] { Refresh(); }) {
   new ShowWatcher(Widget(), [this] {
     if (!hiddenText_) return;
-    const QString text = *std::exchange(hiddenText_, std::nullopt);
-    const QSignalBlocker blocker(Widget());
-    static_cast<QPlainTextEdit*>(Widget())->setPlainText(text);
+    SetWidgetText(*std::exchange(hiddenText_, std::nullopt));
   });
 }
 
