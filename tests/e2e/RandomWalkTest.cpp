@@ -12,7 +12,6 @@
 #include <QFile>
 #include <QListView>
 #include <QRandomGenerator>
-#include <QRegularExpression>
 #include <QTest>
 #include <QToolButton>
 
@@ -377,11 +376,7 @@ class RandomWalk {
     const QString address = data.FieldByName("Address")->AsString();
     const QString context = data.FieldByName("Context")->AsString();
     if (!pending_ || pending_->address != address || pending_->context != context) {
-      static const QRegularExpression from(QStringLiteral("\\bFROM\\s+(\\w+)"),
-                                           QRegularExpression::CaseInsensitiveOption);
-      pending_ = PendingEdit{{}, address, context, {}};
-      for (const auto& match : from.globalMatch(data.CommandText()))
-        pending_->tables << match.captured(1);
+      pending_ = PendingEdit{TablesRead(data.CommandText()), address, context, {}};
     }
     pending_->typed[column] = text;
   }

@@ -13,7 +13,6 @@
 
 #include "DictionaryFixture.h"
 #include "ScreenChecks.h"
-#include "data/WorkTitles.h"
 #include "dialogs/FindDialog.h"
 #include "main_window/MainWindow.h"
 #include "platform/vcl/DesktopWindows.h"
@@ -473,21 +472,12 @@ Look LookAt(Column column) {
   return {};
 }
 
-// The title of the current entry's work, as the window must show it: fiction's, by address.
-QString CurrentTitle() {
-  TADODataSet& data = *Form1->ADODataSet1;
-  if (!Form1->RadioButton1->Checked() || !data.Active() || data.IsEmpty()) return {};
-  bool isNumber = false;
-  const int address = data.FieldByName("Address")->AsString().toInt(&isNumber);
-  return isNumber ? WorkTitleForAddress(address).value_or(QString()) : QString();
-}
-
 // What is wrong with the column after the handler: `cell` for this start, `before` the look
 // before the handler ran.
 QString CellFault(Column column, const QString& cell, Look before, bool fiction) {
   const Look after = LookAt(column);
   if (cell.contains(u'T')) {
-    const QString title = CurrentTitle();
+    const QString title = CurrentWorkTitle();
     if (Form1->Edit1->Text() != title || after.visible != !title.isEmpty())
       return "shows '" + Form1->Edit1->Text() + "' for the title '" + title + "'";
     return {};

@@ -62,6 +62,22 @@ QStringList ExpandedFaults(int address) {
 
 }  // namespace
 
+QStringList TablesRead(const QString& query) {
+  static const QRegularExpression from(QStringLiteral("\\bFROM\\s+(\\w+)"),
+                                       QRegularExpression::CaseInsensitiveOption);
+  QStringList tables;
+  for (const auto& match : from.globalMatch(query)) tables << match.captured(1).toLower();
+  return tables;
+}
+
+QString CurrentWorkTitle() {
+  TADODataSet& data = *Form1->ADODataSet1;
+  if (!Form1->RadioButton1->Checked() || !data.Active() || data.IsEmpty()) return {};
+  bool isNumber = false;
+  const int address = Field("Address").toInt(&isNumber);
+  return isNumber ? WorkTitleForAddress(address).value_or(QString()) : QString();
+}
+
 QStringList EntryFaults() {
   QStringList faults;
   TADODataSet& data = *Form1->ADODataSet1;
@@ -101,12 +117,9 @@ QStringList EntryFaults() {
     if (!label && (!shownLabel.isEmpty() || Form1->DBEdit3->Visible() != panel))
       faults << "number " + number + " hidden behind '" + shownLabel + "'";
 
-    bool isNumber = false;
-    const int address = Field("Address").toInt(&isNumber);
-    const auto title =
-        Form1->RadioButton1->Checked() && isNumber ? WorkTitleForAddress(address) : std::nullopt;
-    if (shownTitle != title.value_or(QString()))
-      faults << "title '" + shownTitle + "' beside an entry of '" + title.value_or("") + "'";
+    const QString title = CurrentWorkTitle();
+    if (shownTitle != title)
+      faults << "title '" + shownTitle + "' beside an entry of '" + title + "'";
   } else if (!shownTitle.isEmpty() || !shownLabel.isEmpty()) {
     faults << "a title or a mark shows before a letter or the browse panel";
   }
@@ -144,15 +157,6 @@ QStringList CaptionFaults() {
 }
 
 namespace {
-
-// The tables a query reads, as named in its text, in lower case.
-QStringList TablesRead(const QString& query) {
-  static const QRegularExpression from(QStringLiteral("\\bFROM\\s+(\\w+)"),
-                                       QRegularExpression::CaseInsensitiveOption);
-  QStringList tables;
-  for (const auto& match : from.globalMatch(query)) tables << match.captured(1).toLower();
-  return tables;
-}
 
 // Whether the data set's filter engine reads `filter` over the selection's columns.
 bool Readable(const QString& filter) {

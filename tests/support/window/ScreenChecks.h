@@ -14,6 +14,13 @@
 
 struct TMessageRecord;
 
+// The tables a query reads, as named after FROM in its text, in lower case.
+QStringList TablesRead(const QString& query);
+
+// The title of the current record's work as the window must show it: fiction's, by address; empty
+// without one.
+QString CurrentWorkTitle();
+
 // The entry on screen against the current record of ADODataSet1. Renders the current context
 // once more to compare its text, which changes nothing a reader sees when the view was right.
 QStringList EntryFaults();
