@@ -137,8 +137,10 @@ const StateRow Button3Click("Button3Click",
                              {ExpandedView, H},
                              {WorkText, H}},
                             {SearchForm, Category});
+// The letter's table in address order is no search result: the search mode goes.
 const StateRow Button24Click("Button24Click",
-                             {{MeaningNumberPrompt, H}, {ExpandedView, H}, {WorkText, H}});
+                             {{MeaningNumberPrompt, H}, {ExpandedView, H}, {WorkText, H}},
+                             {SearchForm});
 const StateRow Button25Click("Button25Click",
                              {{Expand, H},
                               {LetterAddressOrder, H},
@@ -183,8 +185,9 @@ const StateRow Button23ClickWordNests("Button23Click, word nests",
 const StateRow Button23ClickOptionMissing(
     "Button23Click, word nests outside fiction",
     {{CategoryOrderButtons, H}, {ExpandedView, H}, {WorkText, H}}, {Category}, Drop);
-// The fiction corpus in address order is no letter's table.
-const StateRow Button6Click("Button6Click", {{ExpandedView, H}, {WorkText, H}}, {Letter});
+// The fiction corpus in address order is no letter's table, nor a search result.
+const StateRow Button6Click("Button6Click", {{ExpandedView, H}, {WorkText, H}},
+                            {Letter, SearchForm});
 const StateRow ListBox2Click(
     "ListBox2Click", {{Expand, H}, {CategoryOrderButtons, S}, {ExpandedView, H}, {WorkText, H}});
 const StateRow Button22Click("Button22Click", {{ExpandedView, H}, {WorkText, H}}, {}, Drop);

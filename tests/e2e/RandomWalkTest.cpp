@@ -188,6 +188,8 @@ class RandomWalk {
       unconfirmed_.option.reset();
     if (unconfirmed_.number && *unconfirmed_.number != Form1->Edit7->Text())
       unconfirmed_.number.reset();
+    if (unconfirmed_.searchForm && *unconfirmed_.searchForm != Form1->RadioGroup1->ItemIndex())
+      unconfirmed_.searchForm.reset();
     ++step_;
     return name;
   }
@@ -223,14 +225,16 @@ class RandomWalk {
     }
 
     if (Form1->Button2->Visible()) {
+      // -1: "OK" with the mode as it stands (none at first); a reader cannot clear it.
       const int form = Pick(3) - 1;
       const QStringList texts = {"а", "бал", "ГОРОД", "о", "нет такого слова", "%", "_", "'"};
       QString text = texts[Pick(texts.size())];
       if (Pick(2) == 0 && !Form1->DBEdit1->Text().isEmpty()) text = Form1->DBEdit1->Text();
       const bool confirm = Pick(4) != 0;
       offer(3, QString("search form %1 for '%2'%3").arg(form).arg(text, confirm ? "" : ", cancel"),
-            [&script, form, text, confirm] {
-              Form1->RadioGroup1->SetItemIndex(form);
+            [this, &script, form, text, confirm] {
+              if (form >= 0) Form1->RadioGroup1->SetItemIndex(form);
+              const int checked = Form1->RadioGroup1->ItemIndex();
               script.OnShowModal = [text, confirm](TForm& shown) {
                 if (&shown != Form2) return mrNone;
                 BehindTheModal("the find dialog");
@@ -238,6 +242,12 @@ class RandomWalk {
                 return confirm ? mrOk : mrNone;
               };
               Form1->Button2->Pressed();
+              // Closing the find dialog runs no search: the mode stays as the reader checked it.
+              if (confirm) {
+                Confirmed(unconfirmed_.searchForm, checked);
+              } else if (checked >= 0) {
+                unconfirmed_.searchForm = checked;
+              }
             });
     }
     if (Form1->SpeedButton1->Visible()) {

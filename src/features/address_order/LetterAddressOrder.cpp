@@ -4,7 +4,8 @@
 #include "tables/LetterAddressOrderQuery.h"
 
 // Reopens the letter table ordered by address, then headword (with no letter selected, the
-// selection held); the meaning-number prompt goes, and its filter with it.
+// selection held); the meaning-number prompt goes, and its filter with it, and so does the search
+// mode, since the table is no longer a search result.
 void TForm1::Button24Click(TObject* Sender) {
   std::optional<BoundQuery> query;
   if (const auto text = LetterAddressOrderQuery(CheckedGenre(), ListBox1->ItemIndex()))

@@ -18,6 +18,7 @@
 #include "platform/vcl/ModalSeam.h"
 #include "tables/AddressTables.h"
 #include "tables/CorpusQueries.h"
+#include "tables/LexemeQuery.h"
 
 namespace {
 
@@ -192,10 +193,31 @@ QStringList LetterFaults() {
   return {};
 }
 
+// The search mode checked against the selection: a headword search of the letter's table stands
+// exactly while a mode is checked, and a search by any part binds the text between wildcards.
+QStringList SearchModeFaults(const UnconfirmedChoices& unconfirmed) {
+  const int form = Form1->RadioGroup1->ItemIndex();
+  if (unconfirmed.searchForm && *unconfirmed.searchForm == form) return {};
+  TADODataSet& data = *Form1->ADODataSet1;
+  const QStringList tables = data.Active() ? TablesRead(data.CommandText()) : QStringList();
+  const bool search =
+      tables.size() == 1 &&
+      data.CommandText().compare(LexemeQuery(tables.first(), {}, LexemeForm::AnyPart).text,
+                                 Qt::CaseInsensitive) == 0;
+  if (search && form < 0) return {"a headword search is in force with no search mode checked"};
+  if (!search && form >= 0)
+    return {
+        QStringLiteral("search mode %1 is checked over '%2'").arg(form).arg(data.CommandText())};
+  const QString pattern = search ? data.Parameters().value(0).toString() : QString();
+  if (form == 0 && !(pattern.size() >= 2 && pattern.startsWith(u'%') && pattern.endsWith(u'%')))
+    return {"\"С любой частью\" is checked over the whole-word search for '" + pattern + "'"};
+  return {};
+}
+
 }  // namespace
 
 QStringList SignFaults(const UnconfirmedChoices& unconfirmed) {
-  QStringList faults = LetterFaults();
+  QStringList faults = LetterFaults() + SearchModeFaults(unconfirmed);
   TADODataSet& data = *Form1->ADODataSet1;
   const QString filter = data.Active() && data.Filtered() ? data.Filter() : QString();
 

@@ -2,8 +2,9 @@
 // stands: the fields, the usage mark, the work title, the status bar and the context view show
 // one and the same entry, the current one, or are all empty; no stored marker is shown raw; no
 // two visible buttons share a caption; a sign on screen (the letter, the meaning number, the
-// category option, the nest) stands exactly while what it names is in force; no caption wraps or
-// runs into another control. Each check returns what is wrong, empty when nothing is.
+// category option, the nest, the search mode) stands exactly while what it names is in force; no
+// caption wraps or runs into another control. Each check returns what is wrong, empty when nothing
+// is.
 #pragma once
 
 #include <QString>
@@ -34,13 +35,15 @@ QStringList CaptionFaults();
 struct UnconfirmedChoices {
   std::optional<QString> number;  // typed into the meaning-number prompt
   std::optional<int> option;      // checked in the category group
+  std::optional<int> searchForm;  // checked under "Поиск по лексеме", its search not run
 };
 
 // Both ways: a filter in force that the screen does not show (the meaning-number prompt with its
 // number, the category option checked, the nest chosen in the list), and a sign that names what
 // is not in force (a number, an option or a nest without its filter, "С/о гнездо" without the
 // nest view). The letter likewise: highlighted exactly while the selection is that letter's
-// table of the checked genre, narrowed or not.
+// table of the checked genre, narrowed or not; and the search mode: checked exactly while the
+// selection is a headword search, of that mode.
 QStringList SignFaults(const UnconfirmedChoices& unconfirmed = {});
 
 // Visible buttons of the main window whose caption is wrapped (but for the five whose design
