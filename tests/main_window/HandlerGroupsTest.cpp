@@ -61,13 +61,19 @@ void CategoryOption(int option) {
   Form1->Button23->Pressed();
 }
 
+void ChooseNest(int nest) {
+  Form1->ListBox2->SetItemIndex(nest);
+  Form1->ListBox2->UserSelected();
+}
+
 const std::vector<Case>& Cases() {
   static const std::vector<Case> cases = {
       {"FormActivate", [](DictionaryFixture& f) { f.Activate(); }, &Rows::FormActivate},
       {"FormClick", [](DictionaryFixture& f) { f.ClickFreeArea(); }, &Rows::FormClick},
       {"DBNavigator1Click", [](DictionaryFixture& f) { f.PressNavigator(nbNext); },
        &Rows::DBNavigator1Click},
-      {"SwitchGenre", [](DictionaryFixture& f) { f.ClickGenre(2); }, &Rows::SwitchGenre},
+      {"SwitchGenre", [](DictionaryFixture& f) { f.ClickGenre(2); }, &Rows::SwitchGenre,
+       ClickLetterB},
       {"ListBox1Click", [](DictionaryFixture& f) { f.ClickLetter(1); }, &Rows::ListBox1Click},
       {"Button2ClickAnyPart", [](DictionaryFixture& f) { SearchInMode(f, 0, "б"); },
        &Rows::Button2Click, ClickLetterB},
@@ -96,14 +102,21 @@ const std::vector<Case>& Cases() {
        PromptOfLetterB},
       {"Button24Click", [](DictionaryFixture&) { Form1->Button24->Pressed(); },
        &Rows::Button24Click, ClickLetterB},
+      // The letter in address order is no search result: the search mode goes.
+      {"Button24ClickAfterASearch", [](DictionaryFixture&) { Form1->Button24->Pressed(); },
+       &Rows::Button24Click, PromptOfLetterB},
       {"Button25Click", [](DictionaryFixture&) { Form1->Button25->Pressed(); },
-       &Rows::Button25Click},
+       &Rows::Button25Click, ClickLetterB},
       {"Button27Click", [](DictionaryFixture&) { Form1->Button27->Pressed(); },
-       &Rows::Button27Click},
+       &Rows::Button27Click, ClickLetterB},
       // "Отмена" drops the phraseology filter, and its option with it.
       {"Button27ClickAfterPhraseology", [](DictionaryFixture&) { Form1->Button27->Pressed(); },
-       &Rows::Button27Click, [](DictionaryFixture&) { CategoryOption(0); }},
-      // No entry of the fixture is phraseology: the filtered view is empty.
+       &Rows::Button27Click,
+       [](DictionaryFixture& f) {
+         ClickLetterB(f);
+         CategoryOption(0);
+       }},
+      // No entry of the whole fiction table is phraseology: the filtered view is empty.
       {"Button23ClickPhraseology", [](DictionaryFixture&) { CategoryOption(0); },
        &Rows::Button23ClickPhraseology},
       {"Button23ClickProperNames", [](DictionaryFixture&) { CategoryOption(1); },
@@ -115,24 +128,36 @@ const std::vector<Case>& Cases() {
       // On a letter's table the options narrow that table, whose letter stays chosen.
       {"Button23ClickPhraseologyOnALetter", [](DictionaryFixture&) { CategoryOption(0); },
        &Rows::Button23ClickPhraseology, ClickLetterB},
+      {"Button23ClickProperNamesOnALetter", [](DictionaryFixture&) { CategoryOption(1); },
+       &Rows::Button23ClickProperNames, ClickLetterB},
       {"Button23ClickWordNestsOnALetter", [](DictionaryFixture&) { CategoryOption(2); },
        &Rows::Button23ClickWordNests, ClickLetterB},
+      {"Button23ClickOptionMissingOnALetter", [](DictionaryFixture&) { CategoryOption(2); },
+       &Rows::Button23ClickOptionMissing,
+       [](DictionaryFixture& f) {
+         f.ClickGenre(2);
+         f.ClickLetter(1);
+       }},
       {"Button6ClickOnALetter", [](DictionaryFixture&) { Form1->Button6->Pressed(); },
        &Rows::Button6Click, ClickLetterB},
       {"Button23ClickNoOption", [](DictionaryFixture&) { CategoryOption(-1); }, nullptr},
       {"Button6Click", [](DictionaryFixture&) { Form1->Button6->Pressed(); }, &Rows::Button6Click},
-      // A nest none of whose words is in the selection: the display is empty.
-      {"ListBox2Click",
-       [](DictionaryFixture&) {
-         Form1->ListBox2->SetItemIndex(0);
-         Form1->ListBox2->UserSelected();
-       },
-       &Rows::ListBox2Click},
+      // Nor is the corpus in address order, after phraseology narrowed a search result.
+      {"Button6ClickAfterASearch", [](DictionaryFixture&) { Form1->Button6->Pressed(); },
+       &Rows::Button6Click,
+       [](DictionaryFixture& f) {
+         ClickLetterB(f);
+         SearchInMode(f, 0, "б");
+         CategoryOption(0);
+       }},
+      // The nest of a word of the selection.
+      {"ListBox2Click", [](DictionaryFixture&) { ChooseNest(0); }, &Rows::ListBox2Click,
+       [](DictionaryFixture&) { CategoryOption(2); }},
       {"Button22Click", [](DictionaryFixture&) { Form1->Button22->Pressed(); },
        &Rows::Button22Click,
        [](DictionaryFixture&) {
-         Form1->ListBox2->SetItemIndex(0);
-         Form1->ListBox2->UserSelected();
+         CategoryOption(2);
+         ChooseNest(0);
        }},
       // With no nest chosen there is nothing to reset.
       {"Button22ClickNoFilter", [](DictionaryFixture&) { Form1->Button22->Pressed(); }, nullptr},
@@ -166,47 +191,75 @@ const std::vector<Case>& Cases() {
   return cases;
 }
 
-// A row that shows, or hides, every group but the browse panel (and the expanded view, which
-// only an expansion can show: its contexts are those of the entry it was made for).
-StateRow EveryGroup(bool shown) {
-  const Change change = shown ? Change::Show : Change::Hide;
+// The windows a handler is driven from. With every group hidden; with every group shown over the
+// expanded entry (the search result's "Расширить" and return in place of the letter browse's);
+// and, so that every control the designed table looks at stands before the handler in one of
+// them, with every group but the search result's shown, over the entry and over its expanded view.
+enum class StartWindow { Hidden, Shown, Browse, Expanded };
+
+const char* StartName(StartWindow start) {
+  switch (start) {
+    case StartWindow::Hidden:
+      return "FromHidden";
+    case StartWindow::Shown:
+      return "FromShown";
+    case StartWindow::Browse:
+      return "FromBrowse";
+    case StartWindow::Expanded:
+      return "FromExpanded";
+  }
+  return "";
+}
+
+// A row that shows, or hides, every group but the browse panel; the expanded view, which only an
+// expansion can show (its contexts are those of the entry it was made for), is kept or hidden.
+StateRow EveryGroup(StartWindow start) {
+  const Change change = start == StartWindow::Hidden ? Change::Hide : Change::Show;
+  const Change search = start == StartWindow::Shown ? Change::Show : Change::Hide;
+  const Change expanded =
+      start == StartWindow::Shown || start == StartWindow::Expanded ? Change::Keep : Change::Hide;
   return StateRow("every group", {{Group::Expand, change},
                                   {Group::Reset, change},
                                   {Group::LetterAddressOrder, change},
-                                  {Group::SearchButtons, change},
+                                  {Group::SearchButtons, search},
                                   {Group::MeaningNumberPrompt, change},
                                   {Group::CategoryOrderButtons, change},
                                   {Group::WordNestControls, change},
                                   {Group::HeadwordCounts, change},
-                                  {Group::ExpandedView, shown ? Change::Keep : change},
+                                  {Group::ExpandedView, expanded},
                                   {Group::WorkText, change}});
 }
 
-class HandlerGroupsTest : public ::testing::TestWithParam<std::tuple<size_t, bool>> {
+class HandlerGroupsTest : public ::testing::TestWithParam<std::tuple<size_t, StartWindow>> {
  protected:
-  // The window of the case before its handler runs: after its own steps, with every group shown
-  // or every group hidden; shown, the entry is expanded first where it can be.
-  const Case& Start(bool startShown, bool expandFirst = false) {
+  // The window of the case before its handler runs: after its own steps, in the start window of
+  // the parameter.
+  const Case& Start() {
     const Case& c = Cases()[std::get<0>(GetParam())];
+    const StartWindow start = std::get<1>(GetParam());
     // Every record of the fixture lies in the first title range.
-    fixture.AddTable("bl", {{"АЗ", 2, "*аз", 1}, {"БУКИ", 3, "*буки", 1}});
-    fixture.AddTable("blb", {{"БАЛ", 4, "*бал", 1}, {"БОР", 5, "*бор", 1}});
+    // БАВ1 is a word of the first nest, БОР a phraseologism.
+    fixture.AddTable("bl", {{"АЗ", 2, "*аз", 1}, {"БУКИ", 3, "*буки", 1}, {"БАВ1", 5, "*бав", 1}});
+    fixture.AddTable("blb", {{"БАЛ", 4, "*бал", 1}, {"БОР", 5, "*бор", 50}});
     // The rest of the fiction letter tables, empty, for the corpus queries.
     for (int letter = 2; letter < kLetterCount; ++letter)
       fixture.AddTable(*LetterTable(Genre::Fiction, letter), {});
     fixture.AddTable("blea", {});
     fixture.AddTable("pisbaz", {{"БРАТ", 12, "*брат", 2}});
+    fixture.AddTable("pib", {{"БРАТ", 12, "*брат", 2}});
     fixture.AddTable("belzarv", {{"В", 3, "*в", 1}, {"Г", 4, "*г", 1}, {"Д", 5, "*д", 1}});
     fixture.AddTable("piszarv2", {{"А", 11, "*а", 1}, {"Е", 13, "*е", 1}});
     fixture.CreateWindows();
-    if (c.row != &Rows::FormActivate) {
-      fixture.Activate();
-      fixture.ClickFreeArea();
-    }
+    if (c.row != &Rows::FormActivate) fixture.Activate();
+    // The free-area click reveals the browse panel, except before the click under test from the
+    // hidden start.
+    const bool panelHidden = c.row == &Rows::FormClick && start == StartWindow::Hidden;
+    if (c.row != &Rows::FormActivate && !panelHidden) fixture.ClickFreeArea();
     if (c.before) c.before(fixture);
-    if (startShown && expandFirst && Form1->ADODataSet1->Active()) Form1->Button4Click(nullptr);
+    const bool expand = start == StartWindow::Shown || start == StartWindow::Expanded;
+    if (expand && Form1->ADODataSet1->Active()) Form1->Button4Click(nullptr);
     // The window as a handler leaves it: the state entered and the entry shown.
-    Form1->EnterState(EveryGroup(startShown));
+    Form1->EnterState(EveryGroup(start));
     Form1->ShowEntry();
     fixture.script.Messages.clear();
     return c;
@@ -216,8 +269,8 @@ class HandlerGroupsTest : public ::testing::TestWithParam<std::tuple<size_t, boo
 };
 
 TEST_P(HandlerGroupsTest, TheHandlerAppliesItsRow) {
-  const auto [index, startShown] = GetParam();
-  const Case& c = Start(startShown);
+  const bool startShown = std::get<1>(GetParam()) != StartWindow::Hidden;
+  const Case& c = Start();
   const bool fiction = Form1->RadioButton1->Checked();
   GroupState expected = Form1->Groups;
   if (c.row) expected.Apply(*c.row, fiction);
@@ -254,13 +307,15 @@ TEST_P(HandlerGroupsTest, TheHandlerAppliesItsRow) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, HandlerGroupsTest,
-                         ::testing::Combine(::testing::Range<size_t>(0, Cases().size()),
-                                            ::testing::Bool()),
-                         [](const auto& info) {
-                           return std::string(Cases()[std::get<0>(info.param)].name) +
-                                  (std::get<1>(info.param) ? "_FromShown" : "_FromHidden");
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HandlerGroupsTest,
+    ::testing::Combine(::testing::Range<size_t>(0, Cases().size()),
+                       ::testing::Values(StartWindow::Hidden, StartWindow::Shown,
+                                         StartWindow::Browse, StartWindow::Expanded)),
+    [](const auto& info) {
+      return std::string(Cases()[std::get<0>(info.param)].name) + "_" +
+             StartName(std::get<1>(info.param));
+    });
 
 // Every row is driven above, and every row that brings another entry takes the expanded view and
 // the work text of the entry left with it.
@@ -323,8 +378,7 @@ TEST(StateTable, TheFreeAreaClickBringsExpandBackInEveryView) {
       {"nest chosen",
        [](DictionaryFixture&) {
          CategoryOption(2);
-         Form1->ListBox2->SetItemIndex(0);
-         Form1->ListBox2->UserSelected();
+         ChooseNest(0);
        },
        false},
       {"search result", [](DictionaryFixture& f) { SearchInMode(f, 0, "б"); }, true},
@@ -391,28 +445,16 @@ TEST(StateTable, BeforeTheFreeAreaClickALetterShowsItsHeadingAndTwoButtons) {
 }
 
 // The window against its designed state table, cell by cell over all its columns, for every
-// handler: the handler runs from its case's window with every group hidden, and with every group
-// shown over the expanded entry, and each column's control is looked at before and after. A cell
-// reads: S shown, H hidden, '.' as before, F shown for fiction and hidden otherwise, N hidden for
-// the other genres and as before for fiction, E emptied (a list's items, a memo's text; with S the
-// view is filled anew), T the title of the current entry's work (fiction), shown exactly while
-// there is one; in the last column, the letter list: S a letter chosen, H none. "x|y" gives the
-// window from every group hidden, then from every group shown. A
-// cell that begins with '!' departs from the designed table on purpose, as stated:
-// - a handler that brings another entry or selection leaves the expanded view and the work text
-//   of the entry left (the table kept them, or only emptied the contexts); the navigator,
-//   "Сбросить" and the letter browse's return follow the expanded view (the navigator and
-//   "Сбросить" stand beside the entry, the return only in the expanded view);
-// - the work title always names the current entry's work: no handler leaves it empty or hidden
-//   beside an entry that has one (the table emptied or hid it in several rows);
-// - the search group's "Расширить" stands beside a search result in place of the letter
-//   browse's, and its one return shows only in the expanded view;
-// - the return from the expanded view keeps the meaning-number prompt, which still shows the
-//   filter in force; the nest filter's click keeps the category orders the nest view showed;
-// - the category orders are fiction's: the phraseology option hides them for another genre;
-// - the letter stays chosen while the selection is its table, narrowed or not: the category
-//   options keep it, and the fiction corpus in address order ("Сорт/адр") is no letter's;
-// - the exports read each entry's title without showing it.
+// handler: the handler runs from each start window of its case, and each column's control is
+// looked at before and after. A cell reads: S shown, H hidden, '.' as before, F shown for fiction
+// and hidden otherwise, N hidden for the other genres and as before for fiction, E emptied (a
+// list's items, a memo's text; with S the view is filled anew), T the title of the current
+// entry's work (fiction), shown exactly while there is one; in the letter column, S a letter
+// chosen, H none. The search column reads "x/y" where the search group's "Расширить" (x) and its
+// returns (y) differ. "x|y" gives the window from every group hidden, then from the other starts;
+// "h|s|b|e" from each start in the order of StartWindow.
+// A cell that begins with '!' departs from the designed table on purpose, for the reason its
+// number gives (Departures).
 enum Column {
   kNavigator,
   kExpand,
@@ -430,6 +472,41 @@ enum Column {
   kLetter,  // a letter chosen in the letter list
   kColumns
 };
+
+// The columns' heads as the table below writes them, in the order of Column.
+const char* const kColumnHeads[kColumns] = {"Nav",  "Exp",  "Title", "Ret",  "Reset",
+                                            "Adr",  "Srch", "Prmt",  "CatO", "Nests",
+                                            "Cnts", "Ctx",  "Text",  "Let"};
+
+// The reasons of the departures, by the number a cell gives after its '!'.
+const std::map<int, const char*>& Departures() {
+  static const std::map<int, const char*> reasons = {
+      {1,
+       "a handler that brings another entry or selection leaves the expanded view and the "
+       "work text of the entry left (the table kept them, or only emptied the contexts); the "
+       "navigator and \"Сбросить\" stand beside the entry, the letter browse's return only in "
+       "the expanded view, so they follow it"},
+      {2,
+       "the work title always names the current entry's work: shown exactly while there is "
+       "one (the table left it as it was without a title, or emptied or hid it)"},
+      {3,
+       "the search group's \"Расширить\" stands beside a search result in place of the letter "
+       "browse's, and its one return shows only in the expanded view"},
+      {4,
+       "the return from the expanded view keeps the meaning-number prompt, which still shows "
+       "the filter in force; the nest filter's click keeps the category orders the nest view "
+       "showed"},
+      {5,
+       "the category orders are fiction's: the phraseology option hides them for another "
+       "genre"},
+      {6,
+       "the letter stays chosen while the selection is its table, narrowed or not: the "
+       "category options keep it, and the fiction corpus in address order (\"Сорт/адр\") is no "
+       "letter's"},
+      {7, "the exports read each entry's title without showing it"},
+  };
+  return reasons;
+}
 
 struct Look {
   bool visible;
@@ -472,16 +549,14 @@ Look LookAt(Column column) {
   return {};
 }
 
-// What is wrong with the column after the handler: `cell` for this start, `before` the look
-// before the handler ran.
-QString CellFault(Column column, const QString& cell, Look before, bool fiction) {
-  const Look after = LookAt(column);
-  if (cell.contains(u'T')) {
-    const QString title = CurrentWorkTitle();
-    if (Form1->Edit1->Text() != title || after.visible != !title.isEmpty())
-      return "shows '" + Form1->Edit1->Text() + "' for the title '" + title + "'";
-    return {};
-  }
+// The search group's returns ("Вернуться к записи" of a search result).
+Look LookAtSearchReturns() {
+  return {Form1->Button15->Visible() || Form1->Button16->Visible(), false};
+}
+
+// What is wrong with a look after the handler: `cell` for this start, `before` the look before
+// the handler ran.
+QString LookFault(Look after, const QString& cell, Look before, bool fiction) {
   bool visible = before.visible;
   for (const QChar code : cell) {
     if (code == u'S') visible = true;
@@ -494,76 +569,137 @@ QString CellFault(Column column, const QString& cell, Look before, bool fiction)
   return {};
 }
 
-// The designed table's row of each case, with the departures; columns as in Column.
-const std::map<std::string, const char*>& DesignedRows() {
-  static const std::map<std::string, const char*> rows = {
-      {"FormActivate", ". . . . . . . . . . . . . ."},
-      {"FormClick", "!S|H !S|H . . . . . . . . . . . ."},
-      {"DBNavigator1Click", "!.|S . T H !.|S . . . . . . !H H ."},
-      {"SwitchGenre", "!.|S !.|S !T . !.|S H H H H H H !H EH H"},
-      {"ListBox1Click", "!.|S S T . !.|S S H H H H H !H EH S"},
-      {"Button2ClickAnyPart", "S H T H S . S H . H H !H !H ."},
-      {"Button2ClickWholeWord", "S H T H S . S S . H H !H !H ."},
-      {"SpeedButton1Click", "!.|S . !T . !.|S . . . . . . !H !H ."},
-      {"Button13Click", "!.|S . !T . S S . H . . . !H !H ."},
-      {"Button4Click", "H . !T !S|H H . . . . . . ES . ."},
-      {"Button14Click", "H . !T !S|H H . . . . . . ES . ."},
-      {"Button1Click", "S . T . !.|S . . !. . N . H . ."},
-      {"Button15Click", "S . !T H S . . . . . . H . ."},
-      {"Button16Click", "S . !T H S . . . . . . H . ."},
-      {"Button3Click", "!.|S S !T H !.|S H H H . N H !H !H ."},
-      {"Button24Click", "S . T . !.|S . . H . N . H !H ."},
-      {"Button25Click", "!.|S H T . !.|S H H H . N . !H !H H"},
-      {"Button27Click", "!.|S H !T . !.|S H . H . N . !H !H H"},
-      {"Button27ClickAfterPhraseology", "!.|S H !T . !.|S H . H . N . !H !H H"},
-      {"Button23ClickPhraseology", "S H T H S H . H !F H . !H !H !."},
-      {"Button23ClickProperNames", "S H T H S H . H . H . !H !H !."},
-      {"Button23ClickWordNests", "!.|S H T . S H . H S S . !H !H !."},
-      {"Button23ClickOptionMissing", "!.|S . !T . !.|S . . . H . . !H !H !."},
-      {"Button23ClickPhraseologyOnALetter", "S H T H S H . H !F H . !H !H !."},
-      {"Button23ClickWordNestsOnALetter", "!.|S H T . S H . H S S . !H !H !."},
-      {"Button6ClickOnALetter", "!.|S . !T . !.|S . . . . . . !H !H !H"},
-      {"Button23ClickNoOption", ". . T . . . . . . . . . . !."},
-      {"Button6Click", "!.|S . !T . !.|S . . . . . . !H !H !H"},
-      {"ListBox2Click", "!.|S H T . !.|S . . . S . . !H EH ."},
-      {"Button22Click", "!.|S . !T . !.|S . . . . . E !H !H ."},
-      {"Button22ClickNoFilter", ". . . . . . . . . . . . . ."},
-      {"Button17Click", ". . . . . . . . . . . . . ."},
-      {"Button18Click", ". . . . . . . . . . S . . ."},
-      {"Button5Click", ". . !. . . . . . . . . . . ."},
-      {"Button21Click", ". . . . . . . . . . . . . ."},
-      {"Button26Click", ". . . . . . . . . . . . . ."},
-      {"Edit1Click", ". . . . . . . . . . . . S ."},
-      {"Edit1DblClick", ". . . . . . . . . . . . E ."},
-      {"N1Click", ". . . . . . . . . . . . . ."},
-      {"N2Click", ". . . . . . . . . . . . . ."},
+QString CellFault(Column column, const QString& cell, Look before, Look returnsBefore,
+                  bool fiction) {
+  if (cell.contains(u'T')) {
+    const QString title = CurrentWorkTitle();
+    if (Form1->Edit1->Text() != title || LookAt(kTitle).visible != !title.isEmpty())
+      return "shows '" + Form1->Edit1->Text() + "' for the title '" + title + "'";
+    return {};
+  }
+  if (column == kSearch && cell.contains(u'/')) {
+    const QStringList parts = cell.split(u'/');
+    QString fault = LookFault(LookAt(kSearch), parts[0], before, fiction);
+    if (fault.isEmpty())
+      if (const QString returns =
+              LookFault(LookAtSearchReturns(), parts[1], returnsBefore, fiction);
+          !returns.isEmpty())
+        fault = "its return " + returns;
+    return fault;
+  }
+  return LookFault(LookAt(column), cell, before, fiction);
+}
+
+// The designed table's row of each case, with the departures: the first line gives the columns.
+// clang-format off
+const std::vector<std::pair<std::string, const char*>>& DesignedRows() {
+  static const std::vector<std::pair<std::string, const char*>> rows = {
+      {"",                           "Nav       Exp       Title Ret       Reset Adr Srch  Prmt CatO Nests Cnts Ctx Text Let"},
+      {"FormActivate",               ".         .         .     .         .     .   .     .    .    .     .    .   .    ."},
+      {"FormClick",                  "!1S|H|S|H !3S|H|S|S !2T   .         .     .   .     .    .    .     .    .   .    ."},
+      {"DBNavigator1Click",          "!1.|S     .         !2T   H         !1.|S .   .     .    .    .     .    !1H H    ."},
+      {"SwitchGenre",                "!1.|S     !3.|S     !2T   !1H       !1.|S H   H     H    H    H     H    !1H EH   H"},
+      {"ListBox1Click",              "!1.|S     S         !2T   !1H       !1.|S S   H     H    H    H     H    !1H EH   S"},
+      {"Button2ClickAnyPart",        "S         H         !2T   H         S     .   S     H    .    H     H    !1H !1H  ."},
+      {"Button2ClickWholeWord",      "S         H         !2T   H         S     .   S     S    .    H     H    !1H !1H  ."},
+      {"SpeedButton1Click",          "!1.|S     .         !2T   !1H       !1.|S .   .     .    .    .     .    !1H !1H  ."},
+      {"Button13Click",              "!1.|S     .         !2T   !1H       S     S   .     H    .    .     .    !1H !1H  ."},
+      {"Button4Click",               "H         .         !2T   !3S|H|S|S H     .   .     .    .    .     .    ES  .    ."},
+      {"Button14Click",              "H         .         !2T   !3S|H|S|S H     .   .     .    .    .     .    ES  .    ."},
+      {"Button1Click",               "S         .         !2T   !1H       !1.|S .   .     !4.  .    N     .    H   .    ."},
+      {"Button15Click",              "S         .         !2T   H         S     .   ./H   .    .    .     .    H   .    ."},
+      {"Button16Click",              "S         .         !2T   H         S     .   !3./H .    .    .     .    H   .    ."},
+      {"Button3Click",               "!1.|S     S         !2T   H         !1.|S H   H     H    .    N     H    !1H !1H  ."},
+      {"Button24Click",              "S         .         !2T   !1H       !1.|S .   .     H    .    N     .    H   !1H  ."},
+      {"Button24ClickAfterASearch",  "S         .         !2T   !1H       !1.|S .   .     H    .    N     .    H   !1H  ."},
+      {"Button25Click",              "!1.|S     H         !2T   !1H       !1.|S H   H     H    .    N     .    !1H !1H  H"},
+      {"Button27Click",              "!1.|S     H         !2T   !1H       !1.|S H   .     H    .    N     .    !1H !1H  H"},
+      {"Button27ClickAfterPhraseology",
+                                     "!1.|S     H         !2T   !1H       !1.|S H   .     H    .    N     .    !1H !1H  H"},
+      {"Button23ClickPhraseology",   "S         H         !2T   H         S     H   .     H    !5F  H     .    !1H !1H  !6."},
+      {"Button23ClickProperNames",   "S         H         !2T   H         S     H   .     H    .    H     .    !1H !1H  !6."},
+      {"Button23ClickWordNests",     "!1.|S     H         !2T   !1H       S     H   .     H    S    S     .    !1H !1H  !6."},
+      {"Button23ClickOptionMissing", "!1.|S     .         !2T   !1H       !1.|S .   .     .    H    .     .    !1H !1H  !6."},
+      {"Button23ClickPhraseologyOnALetter",
+                                     "S         H         !2T   H         S     H   .     H    !5F  H     .    !1H !1H  !6."},
+      {"Button23ClickProperNamesOnALetter",
+                                     "S         H         !2T   H         S     H   .     H    .    H     .    !1H !1H  !6."},
+      {"Button23ClickWordNestsOnALetter",
+                                     "!1.|S     H         !2T   !1H       S     H   .     H    S    S     .    !1H !1H  !6."},
+      {"Button23ClickOptionMissingOnALetter",
+                                     "!1.|S     .         !2T   !1H       !1.|S .   .     .    H    .     .    !1H !1H  !6."},
+      {"Button6ClickOnALetter",      "!1.|S     .         !2T   !1H       !1.|S .   .     .    .    .     .    !1H !1H  !6H"},
+      {"Button23ClickNoOption",      ".         .         !2T   .         .     .   .     .    .    .     .    .   .    ."},
+      {"Button6Click",               "!1.|S     .         !2T   !1H       !1.|S .   .     .    .    .     .    !1H !1H  !6H"},
+      {"Button6ClickAfterASearch",   "!1.|S     .         !2T   !1H       !1.|S .   .     .    .    .     .    !1H !1H  !6H"},
+      {"ListBox2Click",              "!1.|S     H         !2T   !1H       !1.|S .   .     .    !4S  .     .    !1H EH   ."},
+      {"Button22Click",              "!1.|S     .         !2T   !1H       !1.|S .   .     .    .    .     E    !1H !1H  ."},
+      {"Button22ClickNoFilter",      ".         .         .     .         .     .   .     .    .    .     .    .   .    ."},
+      {"Button17Click",              ".         .         .     .         .     .   .     .    .    .     .    .   .    ."},
+      {"Button18Click",              ".         .         .     .         .     .   .     .    .    .     S    .   .    ."},
+      {"Button5Click",               ".         .         !7.   .         .     .   .     .    .    .     .    .   .    ."},
+      {"Button21Click",              ".         .         .     .         .     .   .     .    .    .     .    .   .    ."},
+      {"Button26Click",              ".         .         .     .         .     .   .     .    .    .     .    .   .    ."},
+      {"Edit1Click",                 ".         .         .     .         .     .   .     .    .    .     .    .   S    ."},
+      {"Edit1DblClick",              ".         .         .     .         .     .   .     .    .    .     .    .   E    ."},
+      {"N1Click",                    ".         .         .     .         .     .   .     .    .    .     .    .   .    ."},
+      {"N2Click",                    ".         .         .     .         .     .   .     .    .    .     .    .   .    ."},
   };
   return rows;
 }
+// clang-format on
+
+QStringList Cells(const char* row) {
+  return QString::fromUtf8(row).split(u' ', Qt::SkipEmptyParts);
+}
+
+// The table reads as it is written: its first line names the columns in their order, every other
+// line has a cell for each, and every departure gives a reason that is listed.
+TEST(StateTable, TheDesignedTableIsWellFormed) {
+  const auto& rows = DesignedRows();
+  ASSERT_FALSE(rows.empty());
+  QStringList heads;
+  for (const char* head : kColumnHeads) heads << head;
+  EXPECT_EQ(rows.front().first, "");
+  EXPECT_EQ(Cells(rows.front().second), heads);
+  for (size_t i = 1; i < rows.size(); ++i) {
+    const QStringList cells = Cells(rows[i].second);
+    EXPECT_EQ(cells.size(), kColumns) << rows[i].first;
+    for (const QString& cell : cells) {
+      if (!cell.startsWith(u'!')) continue;
+      EXPECT_TRUE(cell.size() > 1 && Departures().count(cell[1].digitValue()))
+          << rows[i].first << ": " << cell.toStdString() << " gives no listed reason";
+    }
+  }
+}
 
 TEST_P(HandlerGroupsTest, TheWindowKeepsTheDesignedTable) {
-  const bool startShown = std::get<1>(GetParam());
-  const Case& c = Start(startShown, /*expandFirst=*/true);
-  const auto row = DesignedRows().find(c.name);
-  ASSERT_NE(row, DesignedRows().end()) << c.name << " has no row of the designed table";
-  const QStringList cells = QString::fromUtf8(row->second).split(u' ');
+  const StartWindow start = std::get<1>(GetParam());
+  const bool startHidden = start == StartWindow::Hidden;
+  const Case& c = Start();
+  const auto& rows = DesignedRows();
+  const auto row =
+      std::find_if(rows.begin() + 1, rows.end(), [&](const auto& r) { return r.first == c.name; });
+  ASSERT_NE(row, rows.end()) << c.name << " has no row of the designed table";
+  const QStringList cells = Cells(row->second);
   ASSERT_EQ(cells.size(), kColumns) << c.name;
   const bool fiction = Form1->RadioButton1->Checked();
   std::array<Look, kColumns> before;
   for (int column = 0; column < kColumns; ++column)
     before[column] = LookAt(static_cast<Column>(column));
+  const Look returnsBefore = LookAtSearchReturns();
 
   c.run(fixture);
 
-  static const char* const names[kColumns] = {
-      "DBNavigator1", "Button4",        "Edit1",     "Button1",  "Button3", "Button24", "Search",
-      "Prompt",       "CategoryOrders", "WordNests", "ListBox3", "Memo1",   "Memo2",    "ListBox1"};
   for (int column = 0; column < kColumns; ++column) {
     QString cell = cells[column];
-    if (cell.startsWith(u'!')) cell.remove(0, 1);
-    if (cell.contains(u'|')) cell = cell.split(u'|')[startShown ? 1 : 0];
-    const QString fault = CellFault(static_cast<Column>(column), cell, before[column], fiction);
-    EXPECT_TRUE(fault.isEmpty()) << c.name << " / " << names[column] << " ("
+    if (cell.startsWith(u'!')) cell.remove(0, 2);
+    const QStringList starts = cell.split(u'|');
+    if (starts.size() == 2) cell = starts[startHidden ? 0 : 1];
+    if (starts.size() == 4) cell = starts[static_cast<int>(start)];
+    const QString fault =
+        CellFault(static_cast<Column>(column), cell, before[column], returnsBefore, fiction);
+    EXPECT_TRUE(fault.isEmpty()) << c.name << " / " << kColumnHeads[column] << " ("
                                  << cells[column].toStdString() << "): " << fault.toStdString();
   }
 }
