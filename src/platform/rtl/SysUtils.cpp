@@ -82,7 +82,10 @@ qint64 StrToInt64(const QString& text) {
 }
 
 int DecimalStrToInt(const QString& text) {
-  if (const auto value = ParseInteger<std::int32_t>(text, Radix::Decimal)) return *value;
+  // A blank typed after the number is as harmless as one typed before it.
+  qsizetype end = text.size();
+  while (end > 0 && text[end - 1] == u' ') --end;
+  if (const auto value = ParseInteger<std::int32_t>(text.left(end), Radix::Decimal)) return *value;
   throw EConvertError(NotAnInteger(text));
 }
 

@@ -13,9 +13,9 @@ int StrToInt(const QString& text);
 // 64 bits.
 qint64 StrToInt64(const QString& text);
 
-// A whole number written in decimal only, as a reader types one into a number field: optional
-// leading blanks, an optional sign and decimal digits, fitting a signed 32-bit integer. Raises
-// StrToInt's EConvertError otherwise, for a hexadecimal text too.
+// A whole number written in decimal only, as a reader types one into a number field: an optional
+// sign and decimal digits, fitting a signed 32-bit integer, with any spaces before and after it.
+// Raises StrToInt's EConvertError otherwise, for a hexadecimal text too.
 int DecimalStrToInt(const QString& text);
 
 QString IntToStr(int value);

@@ -29,6 +29,7 @@ TEST(TypedValues, EachColumnTypeTakesOnlyItsOwnValues) {
   const TypedCase cases[] = {
       {"Address", "12", Outcome::Stored, qint64(12), ""},
       {"Address", " -2147483648", Outcome::Stored, qint64(-2147483648LL), ""},
+      {"Address", "12 ", Outcome::Stored, qint64(12), ""},
       {"Address", "", Outcome::Stored, QVariant(), ""},
       {"Address",
        "1abc",

@@ -56,13 +56,24 @@ TEST(StrToInt, AcceptsWhatTheConversionAccepts) {
 }
 
 TEST(StrToInt, RejectsOtherTextsNamingThem) {
-  const char* rejected[] = {"",           " ",   "12 ", "1 2",  "+",    "-",          "$",
+  const char* rejected[] = {"",           " ",   "  ",  "1 2",  "+",    "-",          "$",
                             "0x",         "1.5", "1e3", "\t12", "12\t", "2147483648", "-2147483649",
                             "$100000000", "abc", "٣",   "１２", "- 5",  "$G1",        "--1"};
   for (const char* text : rejected) {
     SCOPED_TRACE(text);
     ExpectRefused(StrToInt, QString::fromUtf8(text));
     ExpectRefused(DecimalStrToInt, QString::fromUtf8(text));
+  }
+}
+
+// A number field takes spaces before and after the number alike; the general conversion keeps
+// refusing them after it.
+TEST(StrToInt, TheDecimalConversionTakesSpacesOnBothSides) {
+  const Accepted cases[] = {{"12 ", 12, true}, {" 12  ", 12, true}, {"-7 ", -7, true}};
+  for (const auto& c : cases) {
+    const QString text = QString::fromUtf8(c.text);
+    EXPECT_EQ(DecimalStrToInt(text), c.value) << c.text;
+    ExpectRefused(StrToInt, text);
   }
 }
 
