@@ -34,6 +34,8 @@ void TForm1::EnterState(const StateRow& row) {
   // No filter stays in force without its sign on screen. Its going moves the selection to its
   // first record, which the handler shows.
   if (row.DropsFilter() || !FilterSignStands(row)) DropFilter();
+  // A nest list on screen anew names the nest in force (none: the row has dropped any).
+  if (row.Of(Group::WordNestControls) == Change::Show) ListBox2->SetItemIndex(NestInForce());
   // The option that opened the nest view goes with the view.
   if (nestView && !Groups[Group::WordNestControls] && RadioGroup2->ItemIndex() == kWordNests)
     RadioGroup2->SetItemIndex(-1);
@@ -72,14 +74,17 @@ QVariant TForm1::SignShown(FilterSign sign) const {
 
 void TForm1::DropFilter(FilterSign keep) {
   ADODataSet1->SetFiltered(false);
-  // A choice the reader has made since, and not yet confirmed, stays as they left it.
-  if (filterSign_ != keep && SignShown(filterSign_) == signShown_) {
+  if (filterSign_ != keep) {
+    // A number typed or an option checked since, and not yet confirmed, stays as the reader left
+    // it. The nest list holds no such choice: its highlight moves only with its click, which
+    // applies the nest at once, so whatever it shows goes with the nest's filter.
+    const bool changedSince = SignShown(filterSign_) != signShown_;
     switch (filterSign_) {
       case FilterSign::MeaningNumber:
-        Edit7->Clear();
+        if (!changedSince) Edit7->Clear();
         break;
       case FilterSign::Category:
-        RadioGroup2->SetItemIndex(-1);
+        if (!changedSince) RadioGroup2->SetItemIndex(-1);
         break;
       case FilterSign::WordNest:
         ListBox2->SetItemIndex(-1);

@@ -270,8 +270,9 @@ class TForm1 : public TForm {
 
   // Whether the sign of the filter in force still stands once `row` has been applied.
   bool FilterSignStands(const StateRow& row) const;
-  // Switches the filter in force off and takes its sign away, unless the sign's control shows
-  // another choice of the reader's by now or is the control of `keep`, about to show the next.
+  // Switches the filter in force off and takes its sign away, unless the sign is the control of
+  // `keep`, about to show the next, or a number or an option the reader has changed since and not
+  // confirmed. The nest list loses its highlight whatever it shows.
   void DropFilter(FilterSign keep = FilterSign::None);
   // What the sign's control shows: the number typed, the option or the nest chosen.
   QVariant SignShown(FilterSign sign) const;

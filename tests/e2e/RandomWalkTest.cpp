@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <set>
@@ -128,12 +129,33 @@ void BehindTheModal(const QString& modal) {
   for (const QString& fault : EntryFaults()) g_faultsBehind << "behind " + modal + ": " + fault;
 }
 
+QListView* ViewOf(TListBox* box) {
+  return static_cast<QListView*>(box->Widget());
+}
+
+// The centre of an item of a list box, scrolled to the middle of the list.
+QPoint ItemCentre(TListBox* box, int row) {
+  const QModelIndex index = ViewOf(box)->model()->index(row, 0);
+  ViewOf(box)->scrollTo(index, QAbstractItemView::PositionAtCenter);
+  return ViewOf(box)->visualRect(index).center();
+}
+
 // A click on an item of a list box as the reader makes it, with the keys held.
-void ClickItem(TListBox* box, int row, Qt::KeyboardModifiers modifiers) {
-  auto* view = static_cast<QListView*>(box->Widget());
-  const QModelIndex index = view->model()->index(row, 0);
-  view->scrollTo(index);
-  QTest::mouseClick(view->viewport(), Qt::LeftButton, modifiers, view->visualRect(index).center());
+void ClickItem(TListBox* box, int row, Qt::KeyboardModifiers modifiers,
+               Qt::MouseButton button = Qt::LeftButton) {
+  QTest::mouseClick(ViewOf(box)->viewport(), button, modifiers, ItemCentre(box, row));
+}
+
+// A press on one item of a list box, dragged onto another that the list shows beside it and
+// released there.
+void DragItem(TListBox* box, int from, int to) {
+  QWidget* viewport = ViewOf(box)->viewport();
+  const QPoint start = ItemCentre(box, from);
+  const QPoint end = ViewOf(box)->visualRect(ViewOf(box)->model()->index(to, 0)).center();
+  if (!viewport->rect().contains(end)) ADD_FAILURE() << "item " << to << " is off screen";
+  QTest::mousePress(viewport, Qt::LeftButton, {}, start);
+  QTest::mouseMove(viewport, end);
+  QTest::mouseRelease(viewport, Qt::LeftButton, {}, end);
 }
 
 class RandomWalk {
@@ -299,8 +321,22 @@ class RandomWalk {
         TypedInto(field->DataField(), field->Text());
       });
     }
+    // A right-click, and a press dragged from one item onto another near it: gestures that
+    // choose no more than a left press does.
+    const auto gestures = [&](TListBox* box, const QString& items) {
+      const int count = box->Items()->Count();
+      const int right = Pick(count);
+      offer(1, QString("right-click on %1 %2").arg(items).arg(right),
+            [box, right] { ClickItem(box, right, {}, Qt::RightButton); });
+      const int from = Pick(count);
+      const int to = std::clamp(from + Pick(41) - 20, 0, count - 1);
+      offer(1, QString("drag %1 %2 onto %3").arg(items).arg(from).arg(to),
+            [box, from, to] { DragItem(box, from, to); });
+    };
+    gestures(Form1->ListBox1, "letter");
     if (Form1->ListBox2->Visible()) {
       TListBox* nests = Form1->ListBox2;
+      gestures(nests, "nest");
       const int nest = Pick(nests->Items()->Count());
       offer(2, QString("nest %1").arg(nest), [nests, nest] { ClickItem(nests, nest, {}); });
       // The last line is empty and names no nest.
@@ -358,7 +394,7 @@ class RandomWalk {
         Form1->N2->Action()->trigger();
       });
       // A new run has fields that take typing again.
-      offer(1, "close and start again", [this] { sample_.Restart(false); });
+      offer(1, "close and start again", [this] { sample_.Restart(true); });
     }
 
     const auto& [name, run] = actions[Pick(static_cast<int>(actions.size()))];
@@ -459,7 +495,8 @@ TEST_P(RandomWalkTest, EveryStepLeavesAWindowThatHoldsTogether) {
   const QString database = sample.FilePath("slovar.mdb");
   const DatabaseRows databaseBefore = ReadDatabase(database);
   TModalScript& script = sample.script;
-  sample.CreateWindows(false);
+  // Shown, as the reader has it: a hidden list takes no drag.
+  sample.CreateWindows(true);
   RandomWalk walk(seed, sample);
   script.OnMessage = [&walk](const TMessageRecord& message) {
     BehindTheModal("\"" + message.Text + "\"");

@@ -20,9 +20,11 @@ class ListView : public QListView {
 
  protected:
   // A click or a key on the selected item, Control held or not, keeps it selected: the reader
-  // chooses one item and never none.
+  // chooses one item and never none. The mouse selects on its press alone (mousePressEvent): a
+  // release chooses nothing, also where a press left the selection as it was.
   QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                        const QEvent* event) const override {
+    if (event && event->type() == QEvent::MouseButtonRelease) return QItemSelectionModel::NoUpdate;
     QItemSelectionModel::SelectionFlags flags = QListView::selectionCommand(index, event);
     if (flags & QItemSelectionModel::Deselect) {
       flags &= ~QItemSelectionModel::SelectionFlags(QItemSelectionModel::Deselect);
@@ -30,11 +32,19 @@ class ListView : public QListView {
     }
     return flags;
   }
+  // The highlight moves only with the event that the handlers take for the reader's choice, and
+  // that comes with a left press on an item alone: any other button, or a press below the items,
+  // leaves the selection and the current item where they are.
   void mousePressEvent(QMouseEvent* event) override {
+    if (event->button() != Qt::LeftButton || !indexAt(event->position().toPoint()).isValid())
+      return;
     QListView::mousePressEvent(event);
-    if (event->button() == Qt::LeftButton && indexAt(event->position().toPoint()).isValid()) {
-      box_->UserSelected();
-    }
+    box_->UserSelected();
+  }
+  // A press dragged onto another item keeps the item pressed: the drag moves nothing.
+  void mouseMoveEvent(QMouseEvent* event) override {
+    if (event->buttons() != Qt::NoButton) return;
+    QListView::mouseMoveEvent(event);
   }
   void keyPressEvent(QKeyEvent* event) override {
     // Typed characters go to the list box's own type-ahead, never to Qt's keyboard search.

@@ -29,8 +29,10 @@ class TListBox : public TControl {
   void SetBorderStyle(TBorderStyle style);
 
   // OnClick runs on every selection the user makes with the mouse or the keyboard, also when the
-  // item clicked is already the selected one; never for a change from code. The user chooses an
-  // item, never none: Control held on the chosen item keeps it chosen.
+  // item clicked is already the selected one; never for a change from code. The mouse selects with
+  // a left press on an item alone: another button, a drag or a release moves nothing, so the
+  // selection never changes without the event. The user chooses an item, never none: Control
+  // held on the chosen item keeps it chosen.
   void UserSelected() { UserClick(); }
 
   // Type-ahead: a typed character extends a search text that starts afresh when 500 ms or more

@@ -276,6 +276,41 @@ TEST_F(NestFilterTest, ResetBringsEveryRecordBackAndEmptiesTheDisplays) {
   EXPECT_EQ(Count(), 3);
 }
 
+// The list's highlight, wherever it stands (here moved from code, which raises nothing), gives way
+// to the nest in force wherever a step drops the nest's filter or shows the list anew.
+TEST_F(NestFilterTest, TheListShowsTheNestInForceWhateverItShowed) {
+  const auto chooseOption = [](int option) {
+    return [option] {
+      Form1->RadioGroup2->SetItemIndex(option);
+      Form1->Button23->Pressed();
+    };
+  };
+  const auto clickNest = [&] { ClickHead(nests.digits); };
+  const struct {
+    const char* what;
+    std::function<void()> before;
+    std::function<void()> step;
+  } cases[] = {
+      {"\"Сброс\"", clickNest, [] { Form1->Button22->Pressed(); }},
+      {"\"С/о гнездо\" over a nest", clickNest, chooseOption(2)},
+      {"the list shown anew over phraseology",
+       [&] {
+         clickNest();
+         chooseOption(0)();
+       },
+       chooseOption(2)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.before();
+    Form1->ListBox2->SetItemIndex(nests.hyphenated);
+    c.step();
+    EXPECT_TRUE(Form1->ListBox2->Visible());
+    EXPECT_FALSE(Form1->ADODataSet1->Filtered());
+    EXPECT_EQ(Form1->ListBox2->ItemIndex(), -1);
+  }
+}
+
 // "Сброс" after a filter moves to the first record: its usage mark stands beside its fields, and
 // the work text opened for the entry left goes. Without a filter the record stays.
 TEST_F(NestFilterTest, ResetShowsTheMarkOfTheRecordNowCurrentAndDropsTheWorkTextLeft) {

@@ -4,9 +4,10 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QListView>
 #include <QTest>
 
-#include <QListView>
+#include <functional>
 
 #include "platform/vcl/Vcl.h"
 
@@ -88,25 +89,63 @@ TEST_F(ListBoxTypeAheadTest, NavigationKeysStillMoveAndCodeRaisesNothing) {
   EXPECT_EQ(clicks, 4);
 }
 
-// Once chosen, an item is never taken back to none by the reader: Control with a click or with
-// the space bar on the chosen item keeps it chosen and raises the event, as a plain click does.
-TEST_F(ListBoxTypeAheadTest, ControlOnTheChosenItemKeepsItChosen) {
+// Only a press of the left button chooses, and it chooses the item it lands on: every other
+// button chooses nothing, and a press dragged onto another item keeps the item pressed, so the
+// highlight never moves without its event. Once chosen, an item is never taken back to none by
+// the reader: Control with a click or with the space bar on the chosen item keeps it chosen and
+// raises the event, as a plain click does.
+TEST_F(ListBoxTypeAheadTest, MouseGestures) {
   auto* view = static_cast<QListView*>(list->Widget());
-  const auto click = [&](int row, Qt::KeyboardModifiers modifiers) {
+  list->SetBounds(0, 0, 120, 200);  // room below the items
+  constexpr int kBelowTheItems = -1;
+  const auto at = [&](int row) {
+    if (row == kBelowTheItems) return QPoint(10, 190);
     const QRect item = view->visualRect(view->model()->index(row, 0));
-    ASSERT_TRUE(item.isValid());
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, modifiers, item.center());
+    EXPECT_TRUE(item.isValid());
+    return item.center();
   };
-  click(1, Qt::NoModifier);
-  EXPECT_EQ(list->ItemIndex(), 1);
-  click(1, Qt::ControlModifier);
-  EXPECT_EQ(list->ItemIndex(), 1);
-  EXPECT_EQ(indexAtClick, 1);
-  QTest::keyClick(view, Qt::Key_Space, Qt::ControlModifier);
-  EXPECT_EQ(list->ItemIndex(), 1);
-  click(2, Qt::ControlModifier);  // another item is chosen as by a plain click
-  EXPECT_EQ(list->ItemIndex(), 2);
-  EXPECT_EQ(clicks, 3);
+  const auto click = [&](int row, Qt::MouseButton button = Qt::LeftButton,
+                         Qt::KeyboardModifiers modifiers = {}) {
+    return [=] { QTest::mouseClick(view->viewport(), button, modifiers, at(row)); };
+  };
+  const auto drag = [&](int from, int to, Qt::MouseButton button = Qt::LeftButton) {
+    return [=] {
+      QTest::mousePress(view->viewport(), button, {}, at(from));
+      QTest::mouseMove(view->viewport(), at(to));
+      QTest::mouseRelease(view->viewport(), button, {}, at(to));
+    };
+  };
+  const struct {
+    const char* what;
+    std::function<void()> gesture;
+    int index;   // chosen after the gesture
+    int clicks;  // events so far
+  } steps[] = {
+      {"a left click chooses", click(1), 1, 1},
+      {"Control+click on the chosen item keeps it", click(1, Qt::LeftButton, Qt::ControlModifier),
+       1, 2},
+      {"so does Control+Space", [&] { QTest::keyClick(view, Qt::Key_Space, Qt::ControlModifier); },
+       1, 2},
+      {"Control+click on another item chooses it as a plain click",
+       click(2, Qt::LeftButton, Qt::ControlModifier), 2, 3},
+      {"a right click chooses nothing", click(4, Qt::RightButton), 2, 3},
+      {"nor does the middle button", click(4, Qt::MiddleButton), 2, 3},
+      {"nor a right double click",
+       [&] { QTest::mouseDClick(view->viewport(), Qt::RightButton, {}, at(5)); }, 2, 3},
+      {"a right press dragged onto an item", drag(4, 5, Qt::RightButton), 2, 3},
+      {"a press dragged onto another item chooses the item pressed", drag(3, 5), 3, 4},
+      {"a press on the chosen item released on another", drag(3, 0), 3, 5},
+      {"a press below the items released on one", drag(kBelowTheItems, 5), 3, 5},
+      {"a click below the items", click(kBelowTheItems), 3, 5},
+      {"a key moves on from the item chosen", [&] { QTest::keyClick(view, Qt::Key_Down); }, 4, 6},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.gesture();
+    EXPECT_EQ(list->ItemIndex(), step.index);
+    EXPECT_EQ(clicks, step.clicks);
+    EXPECT_EQ(indexAtClick, list->ItemIndex()) << "the event sees the new selection";
+  }
 }
 
 }  // namespace

@@ -253,6 +253,8 @@ QStringList SignFaults(const UnconfirmedChoices& unconfirmed) {
                   .arg(filter);
   if (option == kWordNests && !optionUnconfirmed && !nestView)
     faults << "\"С/о гнездо\" is checked with no nest list on screen";
+  // The empty last line names no nest: the nest in force stays highlighted, or none.
+  if (nest >= 0 && !nestFilter) faults << "the nest list's empty line is highlighted";
   if (nestFilter && filter != *nestFilter)
     faults << QStringLiteral("the nest %1 is chosen while the filter in force is '%2'")
                   .arg(Form1->ListBox2->Items()->Strings(nest), filter);

@@ -41,9 +41,9 @@ struct UnconfirmedChoices {
 // Both ways: a filter in force that the screen does not show (the meaning-number prompt with its
 // number, the category option checked, the nest chosen in the list), and a sign that names what
 // is not in force (a number, an option or a nest without its filter, "С/о гнездо" without the
-// nest view). The letter likewise: highlighted exactly while the selection is that letter's
-// table of the checked genre, narrowed or not; and the search mode: checked exactly while the
-// selection is a headword search, of that mode.
+// nest view, the nest list's empty line). The letter likewise: highlighted exactly while the
+// selection is that letter's table of the checked genre, narrowed or not; and the search mode:
+// checked exactly while the selection is a headword search, of that mode.
 QStringList SignFaults(const UnconfirmedChoices& unconfirmed = {});
 
 // Visible buttons of the main window whose caption is wrapped (but for the five whose design
