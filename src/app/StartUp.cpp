@@ -61,6 +61,10 @@ int RunTavrine() {
     SetWindowLookupPrefix(kWindowLookupPrefix);
     CreateMainWindowWhileTablesAreChecked();
     Form1->ADOConnection1->SetReadAhead(std::move(startUpLoad));
+    // The toolkit ends the process itself when the display's connection breaks.
+    Application->OnAbruptExit = [] {
+      if (Form1) Form1->SaveEditWithoutWindow();
+    };
     // The find dialog, the reference window and the rich-text window are not shown at start-up:
     // they are made once the main window shows its first entry.
     Application->CreateFormLater(Form2);

@@ -177,7 +177,9 @@ bool TForm1::SavePendingEdit(const QString& question) {
   if (typed.size() > 1)
     reason +=
         QStringLiteral("\n\n") + kTypedValuesDroppedText.arg(typed.join(QStringLiteral(", ")));
-  if (QuestionBox(question.arg(reason)) != mrYes) return false;
+  // With nobody to ask (the session ends without the reader's attention) the edit is given up as
+  // "Да" gives it up: the database stays as it was.
+  if (Application->MayAsk() && QuestionBox(question.arg(reason)) != mrYes) return false;
   ADODataSet1->Cancel();
   return true;
 }

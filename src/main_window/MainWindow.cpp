@@ -92,6 +92,17 @@ void TForm1::FormClose(TObject* Sender, TCloseAction& Action) {
   ADODataSet1->Close();
 }
 
+void TForm1::SaveEditWithoutWindow() noexcept {
+  if (ADODataSet1->State() != dsEdit) return;
+  // The controls are not told of the save: they could not be drawn any more.
+  ADODataSet1->DisableControls();
+  try {
+    ADODataSet1->Post();
+  } catch (...) {
+    // Refused: there is nobody to tell, and the database has not been written.
+  }
+}
+
 // The data controls stay disabled while the data set has nothing to show; the next open that
 // succeeds enables them again (ADODataSet1AfterOpen).
 void TForm1::DisableDataControls() {

@@ -128,6 +128,10 @@ class TForm1 : public TForm {
   // Start-up and shutdown.
   void FormActivate(TObject* Sender);
   void FormClose(TObject* Sender, TCloseAction& Action);
+  // The process ends with no window left (the display is gone): a pending edit that saves is
+  // saved; one the database refuses stays unsaved, the database as it was. Nothing is drawn or
+  // asked, and nothing is raised.
+  void SaveEditWithoutWindow() noexcept;
 
   // Record navigation and status.
   void ADODataSet1AfterScroll(TDataSet* DataSet);

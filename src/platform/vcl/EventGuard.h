@@ -5,3 +5,7 @@
 #include <functional>
 
 void RunGuarded(const std::function<void()>& handler);
+
+// Whether a handler is running: one that waits in a local event loop (a modal window, an answer
+// from another program) is still halfway through its step.
+bool HandlerRunning();

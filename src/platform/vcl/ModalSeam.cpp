@@ -1,5 +1,6 @@
 #include "platform/vcl/ModalSeam.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -8,8 +9,35 @@
 #include "platform/vcl/Types.h"
 
 namespace {
+
 TModalScript* g_current = nullptr;
-}
+
+// A question box while it stands, and the answer given to it from outside, if any.
+struct StandingQuestion {
+  QMessageBox* box = nullptr;  // null for a scripted question
+  QAbstractButton* yes = nullptr;
+  QAbstractButton* no = nullptr;
+  int answer = mrNone;
+  StandingQuestion* outer = nullptr;
+};
+StandingQuestion* g_standing = nullptr;
+
+// Makes `question` the standing one for its lifetime.
+class Standing {
+ public:
+  explicit Standing(StandingQuestion& question) : question_(question) {
+    question_.outer = g_standing;
+    g_standing = &question_;
+  }
+  ~Standing() { g_standing = question_.outer; }
+  Standing(const Standing&) = delete;
+  Standing& operator=(const Standing&) = delete;
+
+ private:
+  StandingQuestion& question_;
+};
+
+}  // namespace
 
 TModalScript::TModalScript() : previous_(g_current) {
   g_current = this;
@@ -39,9 +67,12 @@ void ShowMessage(const QString& text) {
 }
 
 int QuestionBox(const QString& text) {
+  StandingQuestion question;
+  const Standing standing(question);
   if (auto* script = TModalScript::Current()) {
     script->Messages.push_back({TMessageKind::Question, Application->Title(), text});
-    return script->OnQuestion && script->OnQuestion(text) == mrYes ? mrYes : mrNo;
+    const int scripted = script->OnQuestion && script->OnQuestion(text) == mrYes ? mrYes : mrNo;
+    return question.answer != mrNone ? question.answer : scripted;
   }
   QMessageBox box(QMessageBox::Question, Application->Title(), text, QMessageBox::NoButton,
                   QApplication::activeWindow());
@@ -49,6 +80,16 @@ int QuestionBox(const QString& text) {
   QPushButton* no = box.addButton(QStringLiteral("Нет"), QMessageBox::NoRole);
   box.setDefaultButton(no);
   box.setEscapeButton(no);
+  question.box = &box;
+  question.yes = yes;
+  question.no = no;
   box.exec();
   return box.clickedButton() == yes ? mrYes : mrNo;
+}
+
+bool AnswerStandingQuestion(int answer) {
+  if (!g_standing) return false;
+  g_standing->answer = answer;
+  if (g_standing->box) (answer == mrYes ? g_standing->yes : g_standing->no)->click();
+  return true;
 }

@@ -56,3 +56,7 @@ void ShowMessage(const QString& text);
 // The platform's question box: the text under the application's title, a question icon and the
 // buttons "Да" and "Нет" (the default); returns mrYes or mrNo, mrNo also when closed otherwise.
 int QuestionBox(const QString& text);
+
+// Answers the question box that stands now, the innermost one, as a click on the button of
+// `answer` (mrYes or mrNo) would, a scripted one too; false when no question stands.
+bool AnswerStandingQuestion(int answer);

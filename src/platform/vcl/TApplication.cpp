@@ -4,11 +4,18 @@
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QSessionManager>
 #include <QTimer>
 #include <QTranslator>
+#include <cstdlib>
 #include <exception>
+#include <optional>
+#include <thread>
+#include <utility>
 
 #include "platform/rtl/Exceptions.h"
+#include "platform/vcl/EndSignals.h"
+#include "platform/vcl/EventGuard.h"
 #include "platform/vcl/Graphics.h"
 #include "platform/vcl/ModalSeam.h"
 #include "platform/vcl/TForm.h"
@@ -73,8 +80,58 @@ void TApplication::AwaitFirstFrame() {
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
 }
 
+namespace {
+
+// A request to end that finds a handler halfway looks again after this long.
+constexpr int kEndRetryMs = 20;
+
+// The main thread while Run runs: an exit() on it then ends the process under the program.
+std::optional<std::thread::id> g_runningOn;
+
+void EndedByExit() {
+  if (!g_runningOn || *g_runningOn != std::this_thread::get_id()) return;
+  g_runningOn.reset();
+  if (!Application || !Application->OnAbruptExit) return;
+  try {
+    Application->OnAbruptExit();
+  } catch (...) {
+    // Nothing is left to tell: the process is ending.
+  }
+}
+
+// Arms the exit hook for the run; the hook is registered on the first run, after the toolkit's
+// start-up has made its own objects, so that it runs before their destruction at exit.
+class RunInProgress {
+ public:
+  RunInProgress() {
+    static const bool registered = std::atexit(EndedByExit) == 0;
+    if (registered) g_runningOn = std::this_thread::get_id();
+  }
+  ~RunInProgress() { g_runningOn.reset(); }
+  RunInProgress(const RunInProgress&) = delete;
+  RunInProgress& operator=(const RunInProgress&) = delete;
+};
+
+}  // namespace
+
 void TApplication::Run() {
   if (!mainForm_ || terminated_) return;
+  const RunInProgress run;
+  EndSignals endSignals([this] { RequestEnd(); });
+  // Connected for as long as the signals are taken; the session manager waits for the answer, so
+  // the slot runs while it asks. A refused end is cancelled before the leave to interact is given
+  // back, which tells the manager so.
+  QObject::connect(
+      qApp, &QGuiApplication::commitDataRequest, &endSignals,
+      [this](QSessionManager& manager) {
+        if (!EndSession([&manager] { return manager.allowsInteraction(); })) manager.cancel();
+        manager.release();
+      },
+      Qt::DirectConnection);
+  RunMessageLoop();
+}
+
+void TApplication::RunMessageLoop() {
   mainForm_->Show();
   // Ask for the focus: without a window manager that gives it (a bare X server) the window
   // would stay inactive until the first click, and the start-up load would run inside that click.
@@ -91,6 +148,72 @@ void TApplication::Run() {
 void TApplication::Terminate() {
   terminated_ = true;
   QApplication::quit();
+}
+
+void TApplication::RequestEnd() {
+  if (!mainForm_ || terminated_) return;
+  if (mainForm_->Closing()) {
+    // Asked again while the close asks about an edit: the program ends without it.
+    if (!AnswerStandingQuestion(mrYes))
+      if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+    return;
+  }
+  QueueEnd(true);
+}
+
+bool TApplication::EndSession(const std::function<bool()>& mayInteract) {
+  if (!mainForm_ || terminated_) return true;
+  if (mainForm_->Closing()) {
+    RequestEnd();
+    return true;
+  }
+  if (endPending_ || QApplication::activeModalWidget() || HandlerRunning()) {
+    QueueEnd(false);
+    return true;
+  }
+  std::optional<bool> granted;
+  CloseMainForm([&] {
+    if (!granted) granted = mayInteract();
+    return *granted;
+  });
+  return terminated_;
+}
+
+bool TApplication::MayAsk() {
+  return !mayAsk_ || mayAsk_();
+}
+
+void TApplication::QueueEnd(bool mayAsk) {
+  endMayAsk_ = endPending_ ? endMayAsk_ && mayAsk : mayAsk;
+  if (endPending_) return;
+  endPending_ = true;
+  EndWhenNoStepIsHalfway();
+}
+
+void TApplication::EndWhenNoStepIsHalfway() {
+  if (!endPending_) return;
+  if (!mainForm_ || terminated_) {
+    endPending_ = false;
+    return;
+  }
+  // The closed window's step goes on when its local loop has returned; the end looks again then.
+  if (QWidget* modal = QApplication::activeModalWidget()) {
+    modal->close();
+    QTimer::singleShot(0, qApp, [this] { EndWhenNoStepIsHalfway(); });
+    return;
+  }
+  if (HandlerRunning()) {
+    QTimer::singleShot(kEndRetryMs, qApp, [this] { EndWhenNoStepIsHalfway(); });
+    return;
+  }
+  endPending_ = false;
+  CloseMainForm(endMayAsk_ ? std::function<bool()>() : [] { return false; });
+}
+
+void TApplication::CloseMainForm(std::function<bool()> mayAsk) {
+  std::swap(mayAsk_, mayAsk);
+  mainForm_->Close();
+  std::swap(mayAsk_, mayAsk);
 }
 
 QString TApplication::Title() const {

@@ -32,11 +32,34 @@ class TApplication : public TComponent {
   void CreateFormLater(T*& reference);
 
   // Shows the main form, makes the forms left for later once it has been drawn after its first
-  // activation, and runs the message loop until the main form closes.
+  // activation, and runs the message loop until the main form closes. Meanwhile the signals that
+  // ask a program to end (EndSignals.h) come to RequestEnd and the desktop session's end to
+  // EndSession.
   void Run();
   // Ends the message loop.
   void Terminate();
   bool Terminated() const { return terminated_; }
+
+  // The program is asked to end from outside its window. The main form is closed as its close box
+  // would close it once no step is halfway: a modal window that stands is closed first as its own
+  // close box would close it (so the step it belongs to does not happen), a handler that waits
+  // for another program is let finish. The close may ask the reader about an edit; a request that
+  // comes while it asks answers "Да". A close the reader refuses leaves the program running.
+  void RequestEnd();
+  // The desktop session ends. With no step halfway, the main form is closed now, and a question is
+  // put to the reader only when `mayInteract` (called once at most, and only when a question is
+  // due) grants it; otherwise the end follows as a RequestEnd that asks nothing, since the leave
+  // to interact lasts only as long as this call, and a close that asks already is answered "Да".
+  // False when the reader kept the program open: the session's end is then to be cancelled.
+  bool EndSession(const std::function<bool()>& mayInteract);
+  // Whether a question may be put to the reader now: not in a close for the session's end that
+  // has no leave to interact.
+  bool MayAsk();
+
+  // Runs on the main thread when the process ends through exit() while the message loop runs, as
+  // the toolkit ends it when the display's connection breaks. No window can be drawn or asked
+  // anything then: only work that needs no window may be done.
+  std::function<void()> OnAbruptExit;
 
   TForm* MainForm() const { return mainForm_; }
 
@@ -56,12 +79,23 @@ class TApplication : public TComponent {
   void FormDestroyed(TForm* form);
 
  private:
+  // Run's showing of the main form, the forms made later and the message loop.
+  void RunMessageLoop();
   // Processes every event but the reader's input until the main form has been drawn after its
   // first activation, or until a platform that never activates it has had its time.
   void AwaitFirstFrame();
 
+  // Closes the main form after the queued requests to end, when no step is halfway.
+  void QueueEnd(bool mayAsk);
+  void EndWhenNoStepIsHalfway();
+  // Closes the main form with `mayAsk` telling whether a question may be put (none: it may).
+  void CloseMainForm(std::function<bool()> mayAsk);
+
   TForm* mainForm_ = nullptr;
   bool terminated_ = false;
+  bool endPending_ = false;
+  bool endMayAsk_ = true;
+  std::function<bool()> mayAsk_;
   std::vector<std::function<void()>> laterForms_;
 };
 

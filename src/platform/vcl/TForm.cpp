@@ -298,10 +298,13 @@ void TForm::WindowActivated() {
 
 bool TForm::QueryClose(TCloseAction& action) {
   bool completed = false;
+  const bool outer = closing_;
+  closing_ = true;
   UserEvent([&] {
     if (OnClose) OnClose(this, action);
     completed = true;
   });
+  closing_ = outer;
   return completed && action != caNone;
 }
 

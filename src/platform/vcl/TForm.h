@@ -48,6 +48,8 @@ class TForm : public TControl {
   void SetVisible(bool visible) override;
   // Closes the form as its close box does: OnClose may veto; closing the main form ends the run.
   void Close();
+  // Whether its OnClose is running (and may be asking the reader whether to close).
+  bool Closing() const { return closing_; }
 
   // Shows the form modally and returns its modal result: mrOk, or mrCancel from the close box.
   // Goes through the modal seam (ModalSeam.h).
@@ -94,6 +96,7 @@ class TForm : public TControl {
   TBorderStyle borderStyle_ = bsSizeable;
   TBorderIcons borderIcons_ = biSystemMenu | biMinimize | biMaximize;
   bool activated_ = false;
+  bool closing_ = false;
   bool placed_ = false;
   int modalResult_ = mrNone;
   QEventLoop* modalLoop_ = nullptr;
