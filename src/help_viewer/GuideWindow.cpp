@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "help_viewer/GuideIdentity.h"
+#include "platform/rtl/Exceptions.h"
 #include "platform/rtl/FileIo.h"
 #include "platform/vcl/DesktopWindows.h"
 
@@ -91,7 +92,13 @@ bool GuideWindow::MakeFindable(const QString& className, const QString& title) {
 
 bool GuideWindow::Open(const QString& fileName) {
   fileName_ = fileName;
-  const QString resolved = ResolveFileName(fileName);
+  QString resolved;
+  try {
+    resolved = ResolveFileName(fileName);
+  } catch (const Exception& e) {
+    ShowError(e.Message());
+    return false;
+  }
   QString error;
   std::unique_ptr<ChmArchive> archive = ChmArchive::Open(resolved, &error);
   if (!archive) {

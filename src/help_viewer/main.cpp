@@ -1,7 +1,6 @@
 // TavrineHelp FILE: shows the user guide FILE (a .chm). One guide window per user: a second start
 // brings the open window to the front and ends.
 #include <QApplication>
-#include <QDir>
 
 #include "help_viewer/GuideIdentity.h"
 #include "help_viewer/GuideWindow.h"
@@ -11,8 +10,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   SetWindowLookupPrefix(kWindowLookupPrefix);
   const QStringList args = app.arguments().mid(1);
-  const QString helpFile =
-      QDir::current().absoluteFilePath(args.isEmpty() ? kGuideHelpFile : args.first());
+  const QString helpFile = args.isEmpty() ? kGuideHelpFile : args.first();
 
   if (const TWindowHandle open = FindWindowA(kGuideWindowClass, kGuideWindowTitle)) {
     ShowWindow(open, SW_RESTORE);

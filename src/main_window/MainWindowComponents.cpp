@@ -63,7 +63,8 @@ void TForm1::CreateComponents() {
   ADODataSet1->SetCommandText(QStringLiteral("SELECT * FROM  belbaz"));
   // An entry is its place in the corpus, which the window never edits: a row with another address
   // or context under the key read is another entry, and an edit is never saved into it.
-  ADODataSet1->SetIdentityFields({QStringLiteral("Address"), QStringLiteral("Context")});
+  ADODataSet1->SetIdentityFields({{QStringLiteral("Address"), QStringLiteral("Context")},
+                                  QStringLiteral("адрес или контекст")});
   DataSource1 = std::make_unique<TDataSource>();
   DataSource1->SetDataSet(ADODataSet1.get());
   DataSource1->SetAutoEdit(true);

@@ -11,12 +11,14 @@
 #include <QTextBlock>
 #include <QTreeWidget>
 #include <QUuid>
+#include <optional>
 
 #include "help_viewer/GuideIdentity.h"
 #include "help_viewer/GuideWindow.h"
 #include "help_viewer/Sitemap.h"
 #include "platform/vcl/DesktopWindows.h"
 #include "support/QtPrinters.h"
+#include "support/RemovedWorkingFolder.h"
 
 namespace {
 
@@ -100,14 +102,18 @@ TEST(GuideWindow, AHelpFileThatCannotBeReadIsReportedInTheWindow) {
   struct Case {
     QString path;
     QString says;
+    bool folderRemoved = false;  // the working folder, for a name relative to it; then the window
+                                 // says the refusal of the name
   };
-  for (const Case& c :
-       {Case{dir.filePath("missing.chm"), "не найден"},
-        Case{notChm, "не является файлом руководства"}, Case{dir.path(), "не удаётся прочитать"}}) {
+  for (const Case& c : {Case{dir.filePath("missing.chm"), "не найден"},
+                        Case{notChm, "не является файлом руководства"},
+                        Case{dir.path(), "не удаётся прочитать"}, Case{"tavrine.chm", "", true}}) {
+    std::optional<RemovedWorkingFolder> removed;
+    if (c.folderRemoved) removed.emplace();
     GuideWindow window;
     EXPECT_FALSE(window.Open(c.path));
     const QString shown = window.Page()->toPlainText();
-    EXPECT_TRUE(shown.contains(c.says)) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(removed ? removed->Refusal(c.path) : c.says)) << shown.toStdString();
     EXPECT_TRUE(shown.contains(c.path)) << shown.toStdString();
     EXPECT_EQ(window.Contents()->topLevelItemCount(), 0);
     EXPECT_EQ(window.windowTitle(), kGuideWindowTitle);

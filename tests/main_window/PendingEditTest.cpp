@@ -201,6 +201,8 @@ enum class Refusal {
 enum class Step { Navigator, Letter, Genre, Close };
 
 const char kDeletedReason[] = "после того как она была прочитана, её удалили из базы данных";
+const char kAnotherRecordReason[] =
+    "у неё изменили адрес или контекст или её место заняла другая запись";
 
 struct RefusalCase {
   Refusal refusal;
@@ -216,12 +218,15 @@ const RefusalCase kRefusals[] = {
     {Refusal::Deleted, "Deleted", kDeletedReason, {{&TForm1::DBEdit4, "бок лодки"}}},
     // Another entry that takes the deleted one's key, given in the insert or by SQLite as the next
     // one, is never written into, nor shown in its place.
-    {Refusal::KeyGivenAgain, "KeyGivenAgain", kDeletedReason, {{&TForm1::DBEdit1, "БОКА"}}},
+    {Refusal::KeyGivenAgain, "KeyGivenAgain", kAnotherRecordReason, {{&TForm1::DBEdit1, "БОКА"}}},
     {Refusal::LastKeyTakenAgain,
      "LastKeyTakenAgain",
-     kDeletedReason,
+     kAnotherRecordReason,
      {{&TForm1::DBEdit4, "бок лодки"}}},
-    {Refusal::ContextChanged, "ContextChanged", kDeletedReason, {{&TForm1::DBEdit4, "бок лодки"}}},
+    {Refusal::ContextChanged,
+     "ContextChanged",
+     kAnotherRecordReason,
+     {{&TForm1::DBEdit4, "бок лодки"}}},
     {Refusal::Trigger,
      "Trigger",
      "отклонила изменение: «правка запрещена»",

@@ -10,15 +10,16 @@
 #include "platform/rtl/WholeFileWrite.h"
 
 // The lines are filtered, merged and sorted in memory and the file is written once, whole: a
-// failure on the way leaves the earlier file as it was.
+// failure on the way leaves the earlier file as it was. A working folder that is gone refuses the
+// file before the walk.
 void TForm1::Button26Click(TObject* Sender) {
   if (!SelectionToSave()) return;
+  const QString file = ResolveFileName(QStringLiteral("bezcont.txt"));
   SelectionWalk walk(*ADODataSet1);
   TCursorGuard hourglass(crHourGlass);
   ContextlessLines lines;
   for (walk.First(); !walk.Eof(); walk.Next())
     lines.AddText(ToCp1251(ContextlessEntry(*ADODataSet1) + QStringLiteral("\r\n")));
   walk.Restore();
-  WriteWholeFile(ResolveFileName(QStringLiteral("bezcont.txt")),
-                 [&](const auto& write) { lines.WriteSorted(write); });
+  WriteWholeFile(file, [&](const auto& write) { lines.WriteSorted(write); });
 }

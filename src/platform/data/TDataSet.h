@@ -89,17 +89,18 @@ class TDataSet {
   // and the record then stays in edit with its stored values untouched. A record changed in the
   // database since it was read is not written (ERecordChanged): the edit stays, over the record
   // as it is stored now, and the next Post writes it. A row that holds another record now (see
-  // IdentityFields) is refused as a deleted one, and the edit stays over the record as read.
+  // IdentityFields) is never written: the save is refused on every try, and the edit stays over
+  // the record as read.
   void Post();
   void Cancel();
   // Writes a pending edit of the current record.
   void UpdateBatch();
 
-  // The columns that say which record a row holds, as against what the record says; none by
-  // default. A save finds its row holding another record when the row as stored differs from the
-  // row as read in one of them.
-  const QStringList& IdentityFields() const { return identityFields_; }
-  void SetIdentityFields(const QStringList& names) { identityFields_ = names; }
+  // The columns that say which record a row holds, as against what the record says, and their
+  // name in a refusal; no columns by default. A save finds its row holding another record when
+  // the row as stored differs from the row as read in one of them.
+  const RecordIdentity& IdentityFields() const { return identity_; }
+  void SetIdentityFields(const RecordIdentity& identity) { identity_ = identity; }
 
   TDataSetNotifyEvent AfterScroll;
   // Raised by every successful Open, an empty one included, before its AfterScroll.
@@ -166,7 +167,7 @@ class TDataSet {
   bool filtered_ = false;
   std::optional<QVariantList> editBuffer_;
   bool modified_ = false;
-  QStringList identityFields_;
+  RecordIdentity identity_;
   std::vector<TDataSetObserver*> observers_;
   int controlsDisabled_ = 0;
   // Free the rows of the large selections closed; its end waits for them.

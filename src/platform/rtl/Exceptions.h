@@ -58,6 +58,14 @@ class EFCreateError : public Exception {
   EFCreateError(const QString& fullPath, const QString& systemText);
 };
 
+// A file named relative to the working folder when that folder is gone (removed while the program
+// runs) or its path cannot be found: nothing is read or written by that name; the message names
+// the file as it was given.
+class EFNoWorkingFolder : public Exception {
+ public:
+  using Exception::Exception;
+};
+
 // An output refused because it would replace a file the program reads; the message is the text
 // that the reader is given for that file.
 class EFReadFileProtected : public Exception {

@@ -9,7 +9,9 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <memory>
 
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/WholeFileWrite.h"
@@ -50,12 +52,49 @@ QString MatchEntry(const QDir& dir, const QString& name) {
   return name;
 }
 
+// Where a removed working folder was, as the system remembers it; empty when it does not.
+QString RemovedFolderPath() {
+  char target[4096];
+  const ssize_t size = ::readlink("/proc/self/cwd", target, sizeof target);
+  if (size <= 0 || size == static_cast<ssize_t>(sizeof target)) return {};
+  QString path = QFile::decodeName(QByteArray(target, size));
+  const QLatin1String removed(" (deleted)");
+  if (!path.endsWith(removed)) return {};
+  path.chop(removed.size());
+  return QDir::toNativeSeparators(path);
+}
+
+// The working folder's path. Once the folder is gone a relative name leads nowhere (the system
+// would take it from the root), so the file of `fileName` is refused before anything is read or
+// written.
+QString WorkingFolder(const QString& fileName) {
+  const std::unique_ptr<char, decltype(&std::free)> folder(::getcwd(nullptr, 0), &std::free);
+  if (folder) return QFile::decodeName(folder.get());
+  const int error = errno;
+  QString why;
+  if (error == ENOENT) {
+    const QString was = RemovedFolderPath();
+    const QString folderName = was.isEmpty() ? QString() : QStringLiteral(" \"%1\"").arg(was);
+    why = QStringLiteral("рабочую папку программы%1, в которой он должен быть, удалили")
+              .arg(folderName);
+  } else {
+    why = QStringLiteral(
+              "путь к рабочей папке программы, в которой он должен быть, "
+              "не удаётся определить (%1)")
+              .arg(SystemText(error));
+  }
+  throw EFNoWorkingFolder(
+      QStringLiteral("Файл \"%1\" не открыт: %2. Ничего не прочитано и не записано.")
+          .arg(fileName, why));
+}
+
 }  // namespace
 
 QString ResolveFileName(const QString& fileName) {
   QString path = fileName;
   path.replace(u'\\', u'/');
-  path = QDir::cleanPath(QDir::current().absoluteFilePath(path));
+  if (QDir::isRelativePath(path)) path = WorkingFolder(fileName) + u'/' + path;
+  path = QDir::cleanPath(path);
   if (QFileInfo::exists(path)) return path;
 
   const QStringList parts = path.split(u'/', Qt::SkipEmptyParts);

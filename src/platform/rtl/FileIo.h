@@ -7,7 +7,9 @@
 // A file name as the application writes it ("ТЕКСТЫ\\name.txt", "bezcont.txt") made into a path
 // of this system: backslashes become slashes, relative names resolve against the current
 // directory, and a component that does not exist with its exact letter case is matched without
-// regard to case, as the application's names expect.
+// regard to case, as the application's names expect. A relative name raises EFNoWorkingFolder
+// when the current directory is gone or its path cannot be found, and so does every function
+// below for such a name.
 QString ResolveFileName(const QString& fileName);
 
 // All bytes of a file; raises EFOpenError naming the full path when it cannot be read, is not a

@@ -2,9 +2,11 @@
 // save can end.
 #include <QCoreApplication>
 #include <QFile>
+#include <optional>
 
 #include "ExportFixture.h"
 #include "platform/vcl/TScreen.h"
+#include "support/RemovedWorkingFolder.h"
 
 namespace {
 
@@ -168,30 +170,48 @@ TEST_F(ExportTest, TheDialogOffersTheFileSavedLastByEitherButton) {
 }
 
 // A file that cannot be written is reported with the platform's file error and leaves what was
-// there; the open database is never overwritten, under its own name or through a link.
+// there; the open database is never overwritten, under its own name or through a link. With the
+// working folder removed, bezcont.txt is refused by name and written nowhere else.
 TEST_F(ExportTest, FailedAndRefusedSavesLeaveEveryFileAsItWas) {
-  Open(FictionRows());
+  std::vector<Entry> rows = FictionRows();
+  // Without the number bezcont.txt cannot take, so that nothing but the file name can stop it.
+  std::erase_if(rows, [](const Entry& e) { return e.number == T("3а"); });
+  Open(rows);
   const QByteArray database = FileBytes(Path("slovar.mdb"));
   ASSERT_TRUE(QFile::link(Path("slovar.mdb"), Path("ссылка.txt")));
   WriteBytes(Path("папка-файл"), "не папка");
+  using Button = TButton* TForm1::*;
+  const std::vector<Button> throughDialog = {&TForm1::Button5, &TForm1::Button21};
   struct Case {
-    QString name;
-    QString message;  // its start
+    QString name;  // the dialog's answer, or the file the button names itself
+    std::vector<Button> buttons;
+    QString message;             // its start
+    bool folderRemoved = false;  // then the message is the refusal of the name
   };
   const Case cases[] = {
-      {"нет папки/выборка.txt", "Cannot create file \"" + Path("нет папки/выборка.txt") + "\". "},
-      {"папка-файл/выборка.txt", "Cannot create file \"" + Path("папка-файл/выборка.txt") + "\". "},
-      {"slovar.mdb", "Файл \"" + Path("slovar.mdb") + "\" - это открытая база словаря."},
-      {"ссылка.txt", "Файл \"" + Path("ссылка.txt") + "\" - это открытая база словаря."},
+      {"нет папки/выборка.txt", throughDialog,
+       "Cannot create file \"" + Path("нет папки/выборка.txt") + "\". "},
+      {"папка-файл/выборка.txt", throughDialog,
+       "Cannot create file \"" + Path("папка-файл/выборка.txt") + "\". "},
+      {"slovar.mdb", throughDialog,
+       "Файл \"" + Path("slovar.mdb") + "\" - это открытая база словаря."},
+      {"ссылка.txt", throughDialog,
+       "Файл \"" + Path("ссылка.txt") + "\" - это открытая база словаря."},
+      {"bezcont.txt", {&TForm1::Button26}, "", true},
   };
   for (const Case& c : cases) {
-    for (TButton* button : {Form1->Button5, Form1->Button21}) {
+    for (const Button button : c.buttons) {
+      SCOPED_TRACE(c.name.toStdString() + " by " + (Form1->*button)->Caption().toStdString());
+      const QByteArray atRoot = RemovedWorkingFolder::AtRoot(c.name);
+      std::optional<RemovedWorkingFolder> removed;
+      if (c.folderRemoved) removed.emplace();
+      const QString message = removed ? removed->Refusal(c.name) : c.message;
       fixture.script.Messages.clear();
       AnswerDialog(c.name);
-      button->Pressed();
-      EXPECT_TRUE(LastMessage(fixture).startsWith(c.message))
-          << c.name.toStdString() << ": " << LastMessage(fixture).toStdString();
+      (Form1->*button)->Pressed();
+      EXPECT_TRUE(LastMessage(fixture).startsWith(message)) << LastMessage(fixture).toStdString();
       EXPECT_EQ(Screen->Cursor(), crDefault);
+      EXPECT_EQ(RemovedWorkingFolder::AtRoot(c.name), atRoot);
     }
   }
   EXPECT_EQ(FileBytes(Path("slovar.mdb")), database);

@@ -9,6 +9,7 @@
 #include "features/word_nests/HeadwordCounts.h"
 #include "main_window/Messages.h"
 #include "platform/rtl/Exceptions.h"
+#include "support/RemovedWorkingFolder.h"
 
 namespace {
 
@@ -156,17 +157,19 @@ TEST_F(HeadwordCountsTest, TokensAreBlankSeparatedCaseSensitiveAndInByteOrder) {
   EXPECT_EQ(TokenCounts("b ab a\xFF a"), "a: 1\r\nab: 1\r\na\xFF: 1\r\nb: 1\r\n");
 }
 
-// A count that cannot be written is reported and changes neither file: the list shows the counts
-// of the last count that went through.
+// A count that cannot be written is reported and changes neither file, nor writes anywhere else:
+// the list shows the counts of the last count that went through. With the working folder removed
+// both files are refused by name, and so is the list's read of result.txt.
 TEST_F(HeadwordCountsTest, ARefusedCountChangesNeitherFileNorTheList) {
   Open({{"АЯ", 2, "*ая", 1}, {first, 2, "*раз", 1}});
   Save();
   const QByteArray list = FileBytes("schet.txt");
   const QByteArray counts = FileBytes("result.txt");
-
   ClickHead(nest);  // another selection, whose count is refused
+
+  // A folder where the count file should go.
   QFile::rename("result.txt", "result.bak");
-  ASSERT_TRUE(QDir().mkdir("result.txt"));  // a folder where the file should go
+  ASSERT_TRUE(QDir().mkdir("result.txt"));
   Save();
   ASSERT_EQ(fixture.script.Messages.size(), 1u);
   EXPECT_TRUE(MessageTexts()[0].startsWith(
@@ -176,9 +179,25 @@ TEST_F(HeadwordCountsTest, ARefusedCountChangesNeitherFileNorTheList) {
   EXPECT_EQ(FileBytes("schet.txt"), list);
   QDir().rmdir("result.txt");
   QFile::rename("result.bak", "result.txt");
+
+  // The working folder removed.
+  const QByteArray atRoot[] = {RemovedWorkingFolder::AtRoot("schet.txt"),
+                               RemovedWorkingFolder::AtRoot("result.txt")};
+  {
+    RemovedWorkingFolder removed;
+    Save();
+    Show();
+    EXPECT_EQ(MessageTexts(), (std::vector<QString>{MessageTexts()[0], removed.Refusal("schet.txt"),
+                                                    removed.Refusal("result.txt")}));
+    EXPECT_EQ(CountList(), QStringList());
+  }
+  EXPECT_EQ(RemovedWorkingFolder::AtRoot("schet.txt"), atRoot[0]);
+  EXPECT_EQ(RemovedWorkingFolder::AtRoot("result.txt"), atRoot[1]);
+
+  EXPECT_EQ(FileBytes("schet.txt"), list);
+  EXPECT_EQ(FileBytes("result.txt"), counts);
   Show();
   EXPECT_EQ(CountList(), (QStringList{"АЯ: 1", first + ": 1"}));
-  EXPECT_EQ(FileBytes("result.txt"), counts);
 }
 
 // After a restart, result.txt from the earlier run may belong to any selection: the list asks

@@ -283,7 +283,7 @@ QueryResult DataStore::Select(const QString& sql, const QVariantList& parameters
 
 Row DataStore::UpdateRow(const QString& table, qint64 rowId, const Row& asRead,
                          const QStringList& columns, const QVariantList& values,
-                         const QStringList& identity) {
+                         const RecordIdentity& identity) {
   if (!Writable())
     throw EDatabaseError(
         QStringLiteral("Запись не сохранена: база данных %1 открыта только для чтения.")

@@ -52,7 +52,7 @@ class DataStore {
   // values in the `identity` columns), when another number of rows than one would change, or
   // when the database refuses the write (SaveRow).
   Row UpdateRow(const QString& table, qint64 rowId, const Row& asRead, const QStringList& columns,
-                const QVariantList& values, const QStringList& identity = {});
+                const QVariantList& values, const RecordIdentity& identity = {});
 
  private:
   DataStore(sqlite3* db, std::unique_ptr<AccessReader> access, const QString& path);

@@ -15,6 +15,14 @@ struct ColumnInfo {
   bool required = false;
 };
 
+// The columns that say which record a row holds, as against what the record says: a row stored
+// under the key read with other values in them holds another record now. `description` names
+// them in a refusal's words ("адрес или контекст").
+struct RecordIdentity {
+  QStringList columns;
+  QString description;
+};
+
 struct QueryResult {
   QStringList columns;
   std::vector<Row> rows;

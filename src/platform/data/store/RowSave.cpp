@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/data/store/DatabaseError.h"
+#include "platform/data/store/FileFormat.h"
 #include "platform/data/store/SqliteStatement.h"
 
 namespace {
@@ -18,6 +19,21 @@ class SaveRefused : public EDatabaseError {
 
 QString QuotedName(const QString& name) {
   return u'"' + QString(name).replace(u'"', QStringLiteral("\"\"")) + u'"';
+}
+
+// What the file is when it no longer holds an SQLite database: another program emptied it, cut it
+// short or wrote something else over it. Named in the words the open of such a file uses; none
+// while it looks like a database, and when it is gone (SQLite's answer names that).
+std::optional<QString> NoLongerADatabase(const QString& file) {
+  switch (InspectDatabaseFile(file).format) {
+    case DatabaseFormat::Foreign:
+      return QStringLiteral("формат базы данных %1 не распознан — это не файл Access или SQLite")
+          .arg(file);
+    case DatabaseFormat::Damaged:
+      return QStringLiteral("файл базы данных %1 неполон или повреждён").arg(file);
+    default:
+      return std::nullopt;
+  }
 }
 
 // Why SQLite refused a save, from its result code as the connection holds it right after the
@@ -55,7 +71,8 @@ SaveRefused Refusal(sqlite3* db, const QString& file) {
           break;
         case SQLITE_CORRUPT:
         case SQLITE_NOTADB:
-          why = QStringLiteral("файл базы данных %1 повреждён").arg(file);
+          why = NoLongerADatabase(file).value_or(
+              QStringLiteral("файл базы данных %1 повреждён").arg(file));
           break;
         case SQLITE_CONSTRAINT:
           why = QStringLiteral("изменение нарушает правило таблицы в базе данных %1").arg(file);
@@ -111,6 +128,35 @@ Row ReadRow(SqliteStatement& read, qint64 key) {
   return Row(values);
 }
 
+bool TableExists(sqlite3* db, const QString& table) {
+  SqliteStatement kind(db,
+                       QStringLiteral("SELECT 1 FROM pragma_table_list(?) WHERE schema = 'main'"));
+  kind.Bind(1, table);
+  return kind.Step();
+}
+
+// Why a row of `table` cannot be found for a save. An emptied file reads as a database without
+// tables, so the file is looked at before the table is called missing.
+SaveRefused NoRowKey(sqlite3* db, const QString& file, const QString& table) {
+  QString why;
+  if (const auto what = NoLongerADatabase(file)) {
+    why = *what;
+  } else {
+    bool exists = false;
+    try {
+      exists = TableExists(db, table);
+    } catch (const EDatabaseError&) {
+      return Refusal(db, file);
+    }
+    why = exists ? QStringLiteral(
+                       "в таблице «%1» базы данных %2 нет ключа, по которому её "
+                       "можно найти")
+                       .arg(table, file)
+                 : QStringLiteral("в базе данных %1 больше нет таблицы «%2»").arg(file, table);
+  }
+  return SaveRefused(QStringLiteral("Запись не сохранена: ") + why + u'.');
+}
+
 // Whether `current` holds the same values as `asRead` in the columns of `read` named in
 // `identity`.
 bool SameRecord(const SqliteStatement& read, const Row& current, const Row& asRead,
@@ -153,18 +199,15 @@ std::optional<QString> RowKeyName(sqlite3* db, const QString& table) {
 }
 
 Row SaveRow(sqlite3* db, const QString& file, const QString& table, qint64 key, const Row& asRead,
-            const QStringList& columns, const QVariantList& values, const QStringList& identity) {
+            const QStringList& columns, const QVariantList& values,
+            const RecordIdentity& identity) {
   std::optional<QString> keyName;
   try {
     keyName = RowKeyName(db, table);
   } catch (const EDatabaseError&) {
     throw Refusal(db, file);
   }
-  if (!keyName)
-    throw EDatabaseError(
-        QStringLiteral("Запись не сохранена: в таблице «%1» базы данных %2 нет ключа, по которому "
-                       "её можно найти.")
-            .arg(table, file));
+  if (!keyName) throw NoRowKey(db, file, table);
   const QString where = QStringLiteral(" WHERE %1 = ?").arg(*keyName);
   QStringList assignments;
   for (const QString& column : columns)
@@ -179,11 +222,16 @@ Row SaveRow(sqlite3* db, const QString& file, const QString& table, qint64 key, 
   try {
     read.emplace(db, QStringLiteral("SELECT * FROM %1").arg(QuotedName(table)) + where);
     const Row current = ReadRow(*read, key);
-    if (current.isEmpty() || !SameRecord(*read, current, asRead, identity))
+    if (current.isEmpty())
       throw SaveRefused(
           QStringLiteral("Запись не сохранена: после того как она была прочитана, её удалили из "
                          "базы данных %1.")
               .arg(file));
+    if (!SameRecord(*read, current, asRead, identity.columns))
+      throw SaveRefused(QStringLiteral("Запись не сохранена: после того как она была прочитана, в "
+                                       "базе данных %1 у неё изменили %2 или её место заняла "
+                                       "другая запись.")
+                            .arg(file, identity.description));
     if (current != asRead)
       throw ERecordChanged(
           QStringLiteral("Запись не сохранена: после того как она была прочитана, её изменили в "

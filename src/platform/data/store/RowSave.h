@@ -20,12 +20,13 @@ std::optional<QString> RowKeyName(sqlite3* db, const QString& table);
 // Writes `values` into the named columns of the row of `table` whose key is `key`, in one
 // transaction, and returns the row as stored afterwards. Refused (EDatabaseError) when the row
 // is no longer as `asRead` (ERecordChanged, carrying the row as stored now), when it has been
-// deleted, when the write would change another number of rows than one, and when the database
-// refuses the write (a read-only or replaced file, a trigger, a constraint); nothing is written
-// then. The refusal's message says why in the reader's words; `file` names the database in it.
-// The columns named in `identity` say which record a row is: a row stored under the key with
-// other values in them is another record that took the key of a deleted one (SQLite gives a new
-// row a freed key), and the save is refused as of a deleted row.
+// deleted, when the write would change another number of rows than one, when the file is no
+// longer a database or the table is gone, and when the database refuses the write (a read-only
+// or replaced file, a trigger, a constraint); nothing is written then. The refusal's message says
+// why in the reader's words; `file` names the database in it.
+// The columns of `identity` say which record a row is: a row stored under the key with other
+// values in them is another record, one that took the key of a deleted one (SQLite gives a new
+// row a freed key) or the record with its identity changed; the save is refused on every try.
 Row SaveRow(sqlite3* db, const QString& file, const QString& table, qint64 key, const Row& asRead,
             const QStringList& columns, const QVariantList& values,
-            const QStringList& identity = {});
+            const RecordIdentity& identity = {});

@@ -2,6 +2,9 @@
 // that changed or vanished since it was read.
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <functional>
+
 #include "platform/data/store/DataStore.h"
 #include "platform/data/store/DatabaseError.h"
 #include "platform/data/store/EntryDatabase.h"
@@ -112,42 +115,74 @@ TEST(RowSave, ARowChangedOrRemovedSinceItWasReadIsNotWritten) {
   EXPECT_EQ(Words(*store), QStringList({"а"}));
 }
 
-// The row under the key read holds another record when its Address or Context differ: another
-// program deleted the entry and a new one took its key, or changed what the key holds. Such a row
-// is refused as a deleted one, on every try, and stays as the other program left it; a change of
+// A save is refused, on every try, and the file stays byte for byte as the other program left it,
+// when the row under the key read holds another record (its Address or Context differ: another
+// program deleted the entry and a new one took its key, or changed what the key holds), when the
+// file is no longer a database, and when the table is gone; each refusal says which. A change of
 // another column is a change of the same record.
-TEST(RowSave, ARowHoldingAnotherRecordIsRefusedAsDeleted) {
+TEST(RowSave, RefusedSavesSayWhatHappenedAndLeaveTheFile) {
+  const QString anotherRecord =
+      "Запись не сохранена: после того как она была прочитана, в базе данных %1 у неё изменили "
+      "адрес или контекст или её место заняла другая запись.";
+  const QString noDatabase =
+      "Запись не сохранена: формат базы данных %1 не распознан — это не файл Access или SQLite.";
+  // The file's bytes made into others in place, as another program would.
+  const auto rewrite = [](QByteArray (*make)(const QByteArray& whole)) {
+    return [make](EntryDatabase& db) {
+      QFile file(db.Path());
+      ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+      const QByteArray bytes = make(file.readAll());
+      ASSERT_TRUE(file.resize(0));
+      ASSERT_TRUE(file.seek(0));
+      file.write(bytes);
+    };
+  };
+  const auto sql = [](const char* text) {
+    return [text](EntryDatabase& db) { db.Exec(QString::fromUtf8(text)); };
+  };
   const struct {
     const char* what;
-    const char* sql;
-    bool anotherRecord;
+    std::function<void(EntryDatabase&)> change;
+    QString message;  // %1 is the file; empty for a change of the same record
   } cases[] = {
       {"its key given again",
-       "DELETE FROM t WHERE Word = 'бок'; "
-       "INSERT INTO t (rowid, Word, Address, Context, Number, Meaning, Frequency, Freq) "
-       "VALUES (2, 'бук', 77, 'c77', '3', 'дерево', 5, 5)",
-       true},
+       sql("DELETE FROM t WHERE Word = 'бок'; "
+           "INSERT INTO t (rowid, Word, Address, Context, Number, Meaning, Frequency, Freq) "
+           "VALUES (2, 'бук', 77, 'c77', '3', 'дерево', 5, 5)"),
+       anotherRecord},
       {"the last key taken by the next row",
-       "DELETE FROM t WHERE Word = 'бок'; "
-       "INSERT INTO t VALUES ('бок', 77, 'c77', '51', 'другое', 5, 5)",
-       true},
-      {"another context", "UPDATE t SET Context = 'c77' WHERE Word = 'бок'", true},
-      {"another address", "UPDATE t SET Address = 77 WHERE Word = 'бок'", true},
-      {"another meaning", "UPDATE t SET Meaning = 'другое', Number = '3' WHERE Word = 'бок'",
-       false},
+       sql("DELETE FROM t WHERE Word = 'бок'; "
+           "INSERT INTO t VALUES ('бок', 77, 'c77', '51', 'другое', 5, 5)"),
+       anotherRecord},
+      {"another context", sql("UPDATE t SET Context = 'c77' WHERE Word = 'бок'"), anotherRecord},
+      {"another address", sql("UPDATE t SET Address = 77 WHERE Word = 'бок'"), anotherRecord},
+      {"another meaning", sql("UPDATE t SET Meaning = 'другое', Number = '3' WHERE Word = 'бок'"),
+       ""},
+      {"the file emptied", rewrite([](const QByteArray&) { return QByteArray(); }), noDatabase},
+      {"the file written over with text",
+       rewrite([](const QByteArray&) { return QByteArray("это уже не база данных"); }), noDatabase},
+      {"the file cut short",
+       rewrite([](const QByteArray& whole) { return whole.left(whole.size() / 2); }),
+       "Запись не сохранена: файл базы данных %1 неполон или повреждён."},
+      {"the table dropped", sql("DROP TABLE t"),
+       "Запись не сохранена: в базе данных %1 больше нет таблицы «t»."},
   };
-  const QStringList identity = {QStringLiteral("Address"), QStringLiteral("context")};
+  const RecordIdentity identity = {{QStringLiteral("Address"), QStringLiteral("context")},
+                                   QStringLiteral("адрес или контекст")};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     EntryDatabase db;
+    // Pages enough that half the file lacks some.
+    db.AddTable(QStringLiteral("u"), {{"ум", 1, QString(5000, u'у'), "1"}});
     db.AddTable(QStringLiteral("t"), {{"бор", 1, "c1", "1"}, {"бок", 2, "c2", "50"}});
     auto store = DataStore::Open(db.Path(), QString());
     const QueryResult r = store->Select(QStringLiteral("SELECT * FROM t ORDER BY Address"));
-    db.Exec(QString::fromUtf8(c.sql));
-    const auto stored = [&] { return store->Select(QStringLiteral("SELECT * FROM t")).rows; };
-    const std::vector<Row> before = stored();
-    ASSERT_EQ(store->Select(QStringLiteral("SELECT rowid FROM t WHERE Address <> 1")).rows,
-              std::vector<Row>{Row({qint64(2)})});
+    c.change(db);
+    const auto bytes = [&] {
+      QFile file(db.Path());
+      return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<no file>");
+    };
+    const QByteArray before = bytes();
 
     for (int attempt = 0; attempt < 2; ++attempt) {
       try {
@@ -155,15 +190,12 @@ TEST(RowSave, ARowHoldingAnotherRecordIsRefusedAsDeleted) {
                          {QStringLiteral("мой")}, identity);
         ADD_FAILURE() << "the save went through";
       } catch (const ERecordChanged& e) {
-        EXPECT_FALSE(c.anotherRecord) << e.what();
+        EXPECT_TRUE(c.message.isEmpty()) << e.what();
       } catch (const EDatabaseError& e) {
-        EXPECT_TRUE(c.anotherRecord) << e.what();
-        EXPECT_EQ(e.Message(),
-                  "Запись не сохранена: после того как она была прочитана, её удалили из базы "
-                  "данных " +
-                      db.Path() + ".");
+        const QString expected = c.message.arg(db.Path());
+        EXPECT_TRUE(e.Message() == expected) << e.what() << "\nexpected " << expected.toStdString();
       }
-      EXPECT_EQ(stored(), before);
+      EXPECT_EQ(bytes(), before);
     }
   }
 }

@@ -1,0 +1,44 @@
+// The working folder removed while the program runs: a new folder is made current and then
+// removed, for as long as the object lives; the folder current before is current again at its end.
+#pragma once
+
+#include <QDir>
+#include <QFile>
+#include <QString>
+#include <QTemporaryDir>
+#include <stdexcept>
+
+class RemovedWorkingFolder {
+ public:
+  RemovedWorkingFolder()
+      : previous_(QDir::currentPath()), path_(parent_.filePath(QStringLiteral("рабочая"))) {
+    if (!QDir().mkdir(path_) || !QDir::setCurrent(path_) || !QDir().rmdir(path_))
+      throw std::runtime_error("cannot remove the working folder");
+  }
+  ~RemovedWorkingFolder() { QDir::setCurrent(previous_); }
+  RemovedWorkingFolder(const RemovedWorkingFolder&) = delete;
+  RemovedWorkingFolder& operator=(const RemovedWorkingFolder&) = delete;
+
+  // Where the folder was.
+  const QString& Path() const { return path_; }
+
+  // The refusal of a file named relative to the removed folder.
+  QString Refusal(const QString& fileName) const {
+    return QStringLiteral(
+               "Файл \"%1\" не открыт: рабочую папку программы \"%2\", в которой он должен быть, "
+               "удалили. Ничего не прочитано и не записано.")
+        .arg(fileName, path_);
+  }
+
+  // The bytes of the file of that name in the root folder, where a name taken from the removed
+  // folder would lead; "<no file>" when there is none.
+  static QByteArray AtRoot(const QString& fileName) {
+    QFile file(QStringLiteral("/") + fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<no file>");
+  }
+
+ private:
+  QTemporaryDir parent_;
+  QString previous_;
+  QString path_;
+};
