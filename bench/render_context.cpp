@@ -1,8 +1,8 @@
 // Showing a context in the main window: DBMemo1 takes the record's context and lays out its
 // display lines, and RenderContextFull writes it into RichEdit1, which lays it out in full; and
-// "Расширить", which lays the contexts at the neighbouring addresses out in Memo1 around the view.
-// Long contexts (a whole chapter stored as one context, or one run of letters with no blank) must
-// not freeze the window.
+// "Расширить", which lays the contexts at the neighbouring addresses out in Memo1 around the view;
+// and the work text beside the entry (Memo2) emptied. Long texts (a whole chapter stored as one
+// context, or one run of letters with no blank) must not freeze the window.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextDocument>
 #include <QToolButton>
 
@@ -21,6 +22,7 @@
 #include "dialogs/RichTextWindow.h"
 #include "main_window/MainWindow.h"
 #include "platform/data/controls/TDBNavigator.h"
+#include "platform/rtl/Cp1251.h"
 
 namespace {
 
@@ -208,6 +210,70 @@ void BM_ExpandLetters(benchmark::State& state) {
 BENCHMARK(BM_ExpandProse)->ArgsProduct({{300000, 1000000}, {0, 1}})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExpandLetters)
     ->ArgsProduct({{300000, 1000000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
+
+// The work text beside the entry emptied: the title clicked (untimed) loads a work text of
+// range(0) characters in one paragraph into Memo2 and the window is painted; then, timed, the
+// title's double click (range(1) = 0: press, release, press, double click, release, the click
+// reading the same text again) or a step of the record navigator to the other entry (1), both of
+// which empty the view, and the window painted. Both entries stand in the same work.
+void EmptyWorkText(benchmark::State& state, const QString& work) {
+  Window window;
+  QDir().mkdir(QStringLiteral("ТЕКСТЫ"));
+  QFile file(QStringLiteral("ТЕКСТЫ/НОЧНАЯ ШКАТУЛКА.txt"));
+  if (!file.open(QIODevice::WriteOnly) || file.write(ToCp1251(work)) != work.size()) {
+    state.SkipWithError("the work text was not written");
+    return;
+  }
+  file.close();
+  QWidget* title = Form1->Edit1->Widget();
+  const bool byStep = state.range(1) == 1;
+  const auto buttons = Form1->DBNavigator1->Widget()->findChildren<QToolButton*>();
+  bool forward = true;
+  for (auto _ : state) {
+    state.PauseTiming();
+    QTest::mouseClick(title, Qt::LeftButton);
+    QApplication::processEvents();
+    const bool loaded = Form1->Memo2->Visible() && Form1->Memo2->Text().size() == work.size();
+    state.ResumeTiming();
+    if (!loaded) {
+      state.SkipWithError("the work text was not shown");
+      break;
+    }
+    if (byStep) {
+      buttons[forward ? nbNext : nbPrior]->click();
+      forward = !forward;
+    } else {
+      // The events a window system gives for a double click.
+      QTest::mouseClick(title, Qt::LeftButton);
+      QTest::mouseDClick(title, Qt::LeftButton);
+      QTest::mouseRelease(title, Qt::LeftButton);
+    }
+    QApplication::processEvents();
+    if (!Form1->Memo2->Text().isEmpty()) {
+      state.SkipWithError("the work text was not emptied");
+      break;
+    }
+  }
+  state.SetBytesProcessed(state.iterations() * work.size());
+}
+
+void BM_EmptyWorkTextProse(benchmark::State& state) {
+  EmptyWorkText(state, Prose(state.range(0)));
+}
+void BM_EmptyWorkTextLetters(benchmark::State& state) {
+  EmptyWorkText(state, Letters(state.range(0)));
+}
+// Prose and letters of one length in one paragraph: like with like. Each iteration lays the text
+// out untimed before it, 50 to 100 times the time it measures: a shorter least time keeps a run
+// within minutes.
+BENCHMARK(BM_EmptyWorkTextProse)
+    ->ArgsProduct({{300000, 1000000}, {0, 1}})
+    ->MinTime(0.1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EmptyWorkTextLetters)
+    ->ArgsProduct({{300000, 1000000}, {0, 1}})
+    ->MinTime(0.1)
     ->Unit(benchmark::kMillisecond);
 
 // Marks with nothing between them: every character starts a red run or a white copy.

@@ -1,6 +1,6 @@
 // The reader's waits in the work-text and reference functions: the reference window's first
-// opening, loading a 1 MB work text into the view beside the entry, and the guide's window
-// appearing after the click.
+// opening, loading a 1 MB work text into the view beside the entry, a long text in one paragraph
+// replacing another of any kind there, and the guide's window appearing after the click.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -79,6 +79,56 @@ void BM_WorkTextLoad1MB(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_WorkTextLoad1MB)->Unit(benchmark::kMillisecond);
+
+// A text of `length` characters in one paragraph: none, prose (a blank every few letters) or one
+// run of letters with no blank; `variant` changes its first character, so that two texts of one
+// kind differ.
+enum TextKind { kNothing, kProse, kLetters };
+QString OneParagraph(int64_t kind, qsizetype length, int variant) {
+  if (kind == kNothing) return QString();
+  const QString piece = kind == kProse ? QStringLiteral("слова произведения в одном абзаце ")
+                                       : QStringLiteral("абвгдеёжзийклмнопрстуфхцчшщъыьэюя");
+  QString text = QString::number(variant);
+  text.reserve(length);
+  while (text.size() < length) text += piece;
+  text.truncate(length);
+  return text;
+}
+
+// A memo of the view's size that holds a text of the kind range(0) takes one of the kind range(1)
+// whole and is drawn; 300,000 characters in one paragraph. The memo wraps a text with a long run
+// and any other text in different modes: from prose to letters and back the mode changes.
+void BM_WorkTextReplace(benchmark::State& state) {
+  constexpr qsizetype kLength = 300000;
+  TForm form(Application);
+  TMemo memo(&form);
+  memo.SetBounds(470, 405, 380, 260);
+  memo.SetBorderStyle(bsNone);
+  memo.SetScrollBars(ssVertical);
+  form.SetBounds(0, 0, 1000, 700);
+  form.Show();
+  const QString held = OneParagraph(state.range(0), kLength, 0);
+  const QString given = OneParagraph(state.range(1), kLength, 1);
+  for (auto _ : state) {
+    state.PauseTiming();
+    memo.SetText(held);
+    benchmark::DoNotOptimize(memo.Widget()->grab());
+    state.ResumeTiming();
+    memo.SetText(given);
+    benchmark::DoNotOptimize(memo.Widget()->grab());
+  }
+}
+BENCHMARK(BM_WorkTextReplace)
+    ->Args({kProse, kLetters})
+    ->Args({kLetters, kProse})
+    ->Args({kLetters, kNothing})
+    ->Args({kProse, kNothing})
+    ->Args({kNothing, kLetters})
+    ->Args({kNothing, kProse})
+    ->Args({kProse, kProse})
+    ->Args({kLetters, kLetters})
+    ->MinTime(0.1)
+    ->Unit(benchmark::kMillisecond);
 
 // From starting the viewer on the sample guide to its window being shown and findable.
 void BM_GuideWindowVisible(benchmark::State& state) {

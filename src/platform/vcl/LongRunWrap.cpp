@@ -46,8 +46,9 @@ LongRunWrap::LongRunWrap(QTextDocument* document, QObject* owner,
 }
 
 void LongRunWrap::Replace(QStringView text, const std::function<void()>& replace) {
-  SetAnywhere(HoldsLongRun(text));
   const QScopedValueRollback<bool> replacing(replacing_, true);
+  document_->clear();
+  SetAnywhere(HoldsLongRun(text));
   replace();
 }
 

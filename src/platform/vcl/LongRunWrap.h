@@ -32,9 +32,11 @@ class LongRunWrap : public QObject {
   LongRunWrap(QTextDocument* document, QObject* owner,
               std::function<void(QTextOption::WrapMode)> setWrapMode);
 
-  // Replaces the document's whole text by `text` through `replace`, the mode set for `text` first:
-  // the toolkit lays the end of a text it is given whole out before it tells of the change, and
-  // tells of the old text's removal while the document still holds it.
+  // Replaces the document's whole text by `text` through `replace`, each text laid out in its own
+  // mode only: the document is emptied, takes the mode for `text`, then `replace` puts `text` in.
+  // The toolkit lays all the document holds out again when the mode changes (the old text, in the
+  // mode meant for the new one), lays the end of a text it is given whole out before it tells of
+  // the change, and lays a text it is given whole out twice unless the document was empty.
   void Replace(QStringView text, const std::function<void()>& replace);
 
  private:

@@ -261,35 +261,130 @@ TEST(Memo, MeasuresATextWithTheWrapRuleItDrawsItWithWhateverItHolds) {
   }
 }
 
-// A text the memo is given whole has its wrap mode before the toolkit lays any of it out: the
-// toolkit lays the end of the new text out before it tells of the change, and tells of the old
-// text's removal while the document still holds it, so every notice of the change sees the new
-// text's mode.
-TEST(Memo, ANewTextIsLaidOutInItsOwnWrapModeFromTheStart) {
+// Every moment a document's text may be laid out: each notice of a change (the toolkit lays the
+// changed text out after it, and may have laid its end out before) and each notice of its layout
+// (a switch of the wrap mode lays the whole text out again). A block is laid out in a mode meant
+// for another text when it holds text and its layout's mode is not the one the whole document's
+// text takes: a long run laid out in the word mode costs the square of its length.
+class LayoutLog {
+ public:
+  explicit LayoutLog(QTextDocument* document)
+      : document_(document), mode_(document->defaultTextOption().wrapMode()) {
+    QObject::connect(document, &QTextDocument::contentsChange, &receiver_,
+                     [this] { Record("change"); });
+    const QAbstractTextDocumentLayout* layout = document->documentLayout();
+    QObject::connect(layout, &QAbstractTextDocumentLayout::update, &receiver_,
+                     [this] { Record("layout"); });
+    QObject::connect(layout, &QAbstractTextDocumentLayout::updateBlock, &receiver_,
+                     [this] { Record("layout"); });
+    QObject::connect(layout, &QAbstractTextDocumentLayout::documentSizeChanged, &receiver_,
+                     [this] { Record("layout"); });
+  }
+
+  void Clear() {
+    entries_.clear();
+    misfits_ = 0;
+  }
+  // The wrap mode switches, each with what the document held then, and the misfits.
+  QString Entries() const { return entries_.join(u'\n'); }
+  int Misfits() const { return misfits_; }
+
+ private:
+  static const char* Name(QTextOption::WrapMode mode) {
+    return mode == QTextOption::WrapAnywhere ? "anywhere" : "word";
+  }
+  static QString Held(const QString& text) {
+    return text.isEmpty()
+               ? QStringLiteral("nothing")
+               : QStringLiteral("%1 characters%2")
+                     .arg(text.size())
+                     .arg(HoldsLongRun(text) ? QStringLiteral(" with a long run") : QString());
+  }
+
+  void Record(const char* notice) {
+    const QString text = document_->toPlainText();
+    const QTextOption::WrapMode meant = WrapModeFor(HoldsLongRun(text));
+    const QTextOption::WrapMode mode = document_->defaultTextOption().wrapMode();
+    if (mode != mode_) {
+      entries_ << QStringLiteral("switch to %1 holding %2").arg(Name(mode), Held(text));
+      mode_ = mode;
+    }
+    for (QTextBlock block = document_->firstBlock(); block.isValid(); block = block.next()) {
+      const QTextLayout* layout = block.layout();
+      if (block.text().isEmpty() || layout->lineCount() == 0) continue;
+      const QTextOption::WrapMode laidOut = layout->textOption().wrapMode();
+      if (laidOut == meant) continue;
+      ++misfits_;
+      entries_ << QStringLiteral("at a %1: %2 laid out in %3 holding %4")
+                      .arg(notice, Held(block.text()), Name(laidOut), Held(text));
+    }
+  }
+
+  QTextDocument* document_;
+  QObject receiver_;
+  QTextOption::WrapMode mode_;
+  QStringList entries_;
+  int misfits_ = 0;
+};
+
+// A whole text given to a text control, or its text emptied, is laid out in its own wrap mode
+// only: neither the text the control held nor the new one is ever laid out in the mode meant for
+// the other.
+TEST(TextControls, AWholeTextIsLaidOutInItsOwnWrapModeOnly) {
   const QString prose = U("Он долго шёл по берегу реки и думал о том, что завтра всё решится.");
   const QString run = Letters(kLongestWrappedRun + 1);
+  TForm form(nullptr);
+  form.SetBounds(0, 0, 400, 400);
+  auto* memo = new TMemo(&form);
+  auto* rich = new TRichEdit(&form);
+  struct Control {
+    const char* name;
+    TControl* control;
+    std::function<void(const QString&)> setText;
+    std::function<void()> clear;
+    QTextDocument* document;
+  };
+  const Control controls[] = {
+      {"memo", memo, [&](const QString& text) { memo->SetText(text); }, [&] { memo->Clear(); },
+       static_cast<QPlainTextEdit*>(memo->Widget())->document()},
+      {"rich edit", rich,
+       [&](const QString& text) {
+         rich->SetText(text);
+         rich->Document();
+       },
+       [&] { rich->Clear(); }, rich->Document()},
+  };
   struct Case {
     const char* name;
     QString held, given;
-    QTextOption::WrapMode mode;
+    bool cleared;  // emptied by Clear rather than given an empty text
   };
   const Case cases[] = {
-      {"a long run after prose", prose, prose + u' ' + run, QTextOption::WrapAnywhere},
-      {"prose after a long run", run, prose, QTextOption::WrapAtWordBoundaryOrAnywhere},
+      {"a long run after prose", prose, prose + u' ' + run, false},
+      {"prose after a long run", run, prose, false},
+      {"nothing after a long run", run, QString(), false},
+      {"a long run cleared", prose + u' ' + run, QString(), true},
+      {"a long run after nothing", QString(), run, false},
   };
-  TForm form(nullptr);
-  auto* memo = new TMemo(&form);
-  auto* edit = static_cast<QPlainTextEdit*>(memo->Widget());
-  std::vector<QTextOption::WrapMode> seen;
-  QObject::connect(edit->document(), &QTextDocument::contentsChange, edit,
-                   [&] { seen.push_back(edit->document()->defaultTextOption().wrapMode()); });
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    memo->SetText(c.held);
-    seen.clear();
-    memo->SetText(c.given);
-    ASSERT_FALSE(seen.empty());
-    for (QTextOption::WrapMode mode : seen) EXPECT_EQ(mode, c.mode);
+  for (const Control& control : controls) {
+    control.control->SetBounds(0, 0, 180, 300);
+    form.Show();
+    LayoutLog log(control.document);
+    for (const Case& c : cases) {
+      control.setText(c.held);
+      QApplication::processEvents();
+      log.Clear();
+      if (c.cleared) {
+        control.clear();
+      } else {
+        control.setText(c.given);
+      }
+      QApplication::processEvents();
+      EXPECT_EQ(control.document->toPlainText(), c.given) << control.name << ", " << c.name;
+      EXPECT_EQ(log.Misfits(), 0) << control.name << ", " << c.name << ":\n"
+                                  << log.Entries().toStdString();
+    }
+    control.control->SetVisible(false);
   }
 }
 
