@@ -47,6 +47,17 @@ void BM_ReferenceWindowFirstOpening(benchmark::State& state) {
 }
 BENCHMARK(BM_ReferenceWindowFirstOpening)->Unit(benchmark::kMillisecond);
 
+// A memo of the work-text view's size and place, on `form`, shown.
+TMemo& ShownWorkTextMemo(TForm& form) {
+  auto* memo = new TMemo(&form);
+  memo->SetBounds(470, 405, 380, 260);
+  memo->SetBorderStyle(bsNone);
+  memo->SetScrollBars(ssVertical);
+  form.SetBounds(0, 0, 1000, 700);
+  form.Show();
+  return *memo;
+}
+
 // A 1 MB work text (lines of 60-100 characters) loaded into a memo of the view's size and drawn.
 void BM_WorkTextLoad1MB(benchmark::State& state) {
   QTemporaryDir dir;
@@ -65,12 +76,7 @@ void BM_WorkTextLoad1MB(benchmark::State& state) {
     file.write(text);
   }
   TForm form(Application);
-  TMemo memo(&form);
-  memo.SetBounds(470, 405, 380, 260);
-  memo.SetBorderStyle(bsNone);
-  memo.SetScrollBars(ssVertical);
-  form.SetBounds(0, 0, 1000, 700);
-  form.Show();
+  TMemo& memo = ShownWorkTextMemo(form);
   int next = 0;
   for (auto _ : state) {
     memo.Lines()->LoadFromFile(files[next]);
@@ -101,12 +107,7 @@ QString OneParagraph(int64_t kind, qsizetype length, int variant) {
 void BM_WorkTextReplace(benchmark::State& state) {
   constexpr qsizetype kLength = 300000;
   TForm form(Application);
-  TMemo memo(&form);
-  memo.SetBounds(470, 405, 380, 260);
-  memo.SetBorderStyle(bsNone);
-  memo.SetScrollBars(ssVertical);
-  form.SetBounds(0, 0, 1000, 700);
-  form.Show();
+  TMemo& memo = ShownWorkTextMemo(form);
   const QString held = OneParagraph(state.range(0), kLength, 0);
   const QString given = OneParagraph(state.range(1), kLength, 1);
   for (auto _ : state) {

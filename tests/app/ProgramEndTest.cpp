@@ -80,9 +80,7 @@ QString StoredMeaning(const DictionaryFixture& dictionary) {
   for (const int signal : {SIGTERM, SIGHUP, SIGINT}) ::signal(signal, SIG_DFL);
   DictionaryFixture dictionary;
   dictionary.AddTable(QStringLiteral("bl"), {{"БОК", 41, "*бок", 1, kStored}});
-  if (c.refused)
-    dictionary.Exec(QStringLiteral(
-        "CREATE TRIGGER refuse BEFORE UPDATE ON bl BEGIN SELECT RAISE(ABORT, 'нельзя'); END"));
+  if (c.refused) dictionary.RefuseUpdates(QStringLiteral("bl"));
   Ending run;
   dictionary.script.OnQuestion = [&](const QString&) { return c.answer(run, ++run.questions); };
   QTimer firstEntry;

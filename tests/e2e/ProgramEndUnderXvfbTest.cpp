@@ -117,9 +117,7 @@ TEST(ProgramEndUnderXvfb, WhatWasTypedIsSavedOrTheFileStaysAsItWas) {
     SCOPED_TRACE(c.name);
     DictionaryFixture dictionary;
     dictionary.AddTable(QStringLiteral("bl"), {{"БОК", 41, "*бок", 1, kStored}});
-    if (c.refused)
-      dictionary.Exec(QStringLiteral(
-          "CREATE TRIGGER refuse BEFORE UPDATE ON bl BEGIN SELECT RAISE(ABORT, 'нельзя'); END"));
+    if (c.refused) dictionary.RefuseUpdates(QStringLiteral("bl"));
     PrivateDisplay display;
     ASSERT_TRUE(display.Started());
 

@@ -303,9 +303,7 @@ TEST_P(RefusedSaveTest, AsksOnceAndGoesOnWithoutTheEditOnlyOnYes) {
       f.Exec("UPDATE blb SET Context = '*бок о бок' WHERE Word = 'БОК'");
       break;
     case Refusal::Trigger:
-      f.Exec(
-          "CREATE TRIGGER refuse BEFORE UPDATE ON blb "
-          "BEGIN SELECT RAISE(ABORT, 'правка запрещена'); END");
+      f.RefuseUpdates(QStringLiteral("blb"), QStringLiteral("правка запрещена"));
       break;
     case Refusal::ReplacedFile: {
       // Another program puts a new copy in the database's place while this one runs.

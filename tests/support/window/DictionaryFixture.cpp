@@ -3,9 +3,9 @@
 #include <sqlite3.h>
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QDir>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QToolButton>
@@ -37,6 +37,12 @@ void DictionaryFixture::Exec(const QString& sql) {
     sqlite3_free(error);
     throw std::runtime_error(message);
   }
+}
+
+void DictionaryFixture::RefuseUpdates(const QString& table, const QString& reason) {
+  Exec(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON %1 BEGIN SELECT RAISE(ABORT, '%2'); "
+                      "END")
+           .arg(table, reason));
 }
 
 void DictionaryFixture::AddTable(const QString& name, const std::vector<Entry>& rows,

@@ -43,6 +43,8 @@ class DictionaryFixture {
   void AddTable(const QString& name, const std::vector<Entry>& rows,
                 const QString& numberType = QStringLiteral("INTEGER"));
   void Exec(const QString& sql);
+  // The database refuses every update of the table, naming `reason`, as a protected record is.
+  void RefuseUpdates(const QString& table, const QString& reason = QStringLiteral("нельзя"));
   QString Dir() const { return dir_.path(); }
 
   // Builds Form1..Form4 as the program does; the main window is not shown.
