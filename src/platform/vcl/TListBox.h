@@ -32,7 +32,9 @@ class TListBox : public TControl {
   // item clicked is already the selected one; never for a change from code. The mouse selects with
   // a left press on an item alone: another button, a drag or a release moves nothing, so the
   // selection never changes without the event. The user chooses an item, never none: Control
-  // held on the chosen item keeps it chosen.
+  // held on the chosen item keeps it chosen. Any other way to the selection (a screen reader's,
+  // say) keeps the same rule: a move to another item raises OnClick once, and a change that
+  // would leave no item chosen is undone.
   void UserSelected() { UserClick(); }
 
   // Type-ahead: a typed character extends a search text that starts afresh when 500 ms or more
