@@ -59,8 +59,8 @@ class EFCreateError : public Exception {
 };
 
 // A file named relative to the working folder when that folder is gone (removed while the program
-// runs) or its path cannot be found: nothing is read or written by that name; the message names
-// the file as it was given.
+// runs) or its path cannot be found, or a file chosen in that removed folder: nothing is read or
+// written by that name; the message names the file as it was given.
 class EFNoWorkingFolder : public Exception {
  public:
   using Exception::Exception;

@@ -52,29 +52,14 @@ QString MatchEntry(const QDir& dir, const QString& name) {
   return name;
 }
 
-// Where a removed working folder was, as the system remembers it; empty when it does not.
-QString RemovedFolderPath() {
-  char target[4096];
-  const ssize_t size = ::readlink("/proc/self/cwd", target, sizeof target);
-  if (size <= 0 || size == static_cast<ssize_t>(sizeof target)) return {};
-  QString path = QFile::decodeName(QByteArray(target, size));
-  const QLatin1String removed(" (deleted)");
-  if (!path.endsWith(removed)) return {};
-  path.chop(removed.size());
-  return QDir::toNativeSeparators(path);
-}
-
-// The working folder's path. Once the folder is gone a relative name leads nowhere (the system
-// would take it from the root), so the file of `fileName` is refused before anything is read or
-// written.
-QString WorkingFolder(const QString& fileName) {
-  const std::unique_ptr<char, decltype(&std::free)> folder(::getcwd(nullptr, 0), &std::free);
-  if (folder) return QFile::decodeName(folder.get());
-  const int error = errno;
+// Refuses the file `fileName` because the working folder it should be in is gone (`error` is
+// ENOENT) or its path cannot be found (another `error`), before anything is read or written.
+[[noreturn]] void RefuseWithoutWorkingFolder(const QString& fileName, int error) {
   QString why;
   if (error == ENOENT) {
-    const QString was = RemovedFolderPath();
-    const QString folderName = was.isEmpty() ? QString() : QStringLiteral(" \"%1\"").arg(was);
+    const QString was = RemovedWorkingFolderPath();
+    const QString folderName =
+        was.isEmpty() ? QString() : QStringLiteral(" \"%1\"").arg(QDir::toNativeSeparators(was));
     why = QStringLiteral("рабочую папку программы%1, в которой он должен быть, удалили")
               .arg(folderName);
   } else {
@@ -86,6 +71,14 @@ QString WorkingFolder(const QString& fileName) {
   throw EFNoWorkingFolder(
       QStringLiteral("Файл \"%1\" не открыт: %2. Ничего не прочитано и не записано.")
           .arg(fileName, why));
+}
+
+// The working folder's path. Once the folder is gone a relative name leads nowhere (the system
+// would take it from the root), so the file of `fileName` is refused.
+QString WorkingFolder(const QString& fileName) {
+  const std::unique_ptr<char, decltype(&std::free)> folder(::getcwd(nullptr, 0), &std::free);
+  if (!folder) RefuseWithoutWorkingFolder(fileName, errno);
+  return QFile::decodeName(folder.get());
 }
 
 }  // namespace
@@ -140,6 +133,34 @@ QByteArray ReadFileBytes(const QString& fileName) {
 
 void WriteFileBytes(const QString& fileName, const QByteArray& bytes) {
   WriteWholeFile(ResolveFileName(fileName), bytes);
+}
+
+QString ResolveChosenFileName(const QString& fileName) {
+  const QString name = QDir::cleanPath(fileName);
+  if (QDir::isRelativePath(name)) return QDir::cleanPath(WorkingFolder(name) + u'/' + name);
+  // A folder of that name made again where the removed one was is a folder like any other.
+  const QString removed = RemovedWorkingFolderPath();
+  if (!removed.isEmpty() && name.startsWith(removed + u'/') &&
+      !QFileInfo(QFileInfo(name).path()).isDir()) {
+    RefuseWithoutWorkingFolder(QDir::toNativeSeparators(name), ENOENT);
+  }
+  return name;
+}
+
+QString WorkingFolderPath() {
+  const std::unique_ptr<char, decltype(&std::free)> folder(::getcwd(nullptr, 0), &std::free);
+  return folder ? QFile::decodeName(folder.get()) : QString();
+}
+
+QString RemovedWorkingFolderPath() {
+  char target[4096];
+  const ssize_t size = ::readlink("/proc/self/cwd", target, sizeof target);
+  if (size <= 0 || size == static_cast<ssize_t>(sizeof target)) return {};
+  QString path = QFile::decodeName(QByteArray(target, size));
+  const QLatin1String removed(" (deleted)");
+  if (!path.endsWith(removed)) return {};
+  path.chop(removed.size());
+  return path;
 }
 
 bool FileExists(const QString& fileName) {

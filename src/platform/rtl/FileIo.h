@@ -16,6 +16,19 @@ QString ResolveFileName(const QString& fileName);
 // regular file (a FIFO, a device) or is larger than the program can hold (64 MiB).
 QByteArray ReadFileBytes(const QString& fileName);
 
+// A file name the reader chose (in the save dialog) as the path to write to. It is taken as it is,
+// cleaned of "." and "..": no letter case is matched and a backslash is part of a name. A relative
+// name resolves against the working folder and raises EFNoWorkingFolder, as above, when that
+// folder is gone; so does a name in the removed working folder or in a folder that was below it.
+QString ResolveChosenFileName(const QString& fileName);
+
+// The working folder's path; empty when the folder is gone or its path cannot be found.
+QString WorkingFolderPath();
+
+// Where the working folder was once it has been removed while the program runs, as the system
+// remembers it; empty while it is there, or when the system does not remember.
+QString RemovedWorkingFolderPath();
+
 // Creates or replaces a file with the given bytes, whole or not at all (a temporary file beside it
 // renamed over it); raises EFCreateError when it cannot, and EFReadFileProtected when the file is
 // one the program reads, leaving an existing file as it was.

@@ -1,8 +1,11 @@
 #include "platform/vcl/TSaveDialog.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 
+#include "platform/rtl/FileIo.h"
 #include "platform/vcl/ModalSeam.h"
 
 QString QtFilterFromFilter(const QString& filter) {
@@ -14,6 +17,32 @@ QString QtFilterFromFilter(const QString& filter) {
     entries.append(QStringLiteral("%1 (%2)").arg(parts[i], patterns));
   }
   return entries.join(QStringLiteral(";;"));
+}
+
+// The file chosen last leads back to where the reader saved; the working folder is where the
+// program's own outputs are; once it is removed, the nearest folder above it keeps the reader
+// close to those files, rather than in Qt's fallback "Компьютер", which gives back relative names,
+// or in a folder some earlier dialog left in Qt's settings.
+QString SaveDialogStartFolder(const QString& lastFile, const QString& workingFolder,
+                              const QString& removedWorkingFolder) {
+  const auto isFolder = [](const QString& path) {
+    return QDir::isAbsolutePath(path) && QFileInfo(path).isDir();
+  };
+  if (const QString folder = QFileInfo(lastFile).path(); isFolder(folder)) return folder;
+  if (isFolder(workingFolder)) return workingFolder;
+  if (QDir::isAbsolutePath(removedWorkingFolder)) {
+    for (QString folder = QDir::cleanPath(removedWorkingFolder);;) {
+      if (isFolder(folder)) return folder;
+      const QString above = QFileInfo(folder).path();
+      if (above == folder) break;
+      folder = above;
+    }
+  }
+  return isFolder(QDir::homePath()) ? QDir::homePath() : QDir::rootPath();
+}
+
+QString TSaveDialog::StartFolder() const {
+  return SaveDialogStartFolder(fileName_, WorkingFolderPath(), RemovedWorkingFolderPath());
 }
 
 bool TSaveDialog::Execute() {
@@ -33,7 +62,11 @@ bool TSaveDialog::Execute() {
   if (filterIndex_ >= 1 && filterIndex_ <= filters.size()) {
     dialog.selectNameFilter(filters[filterIndex_ - 1]);
   }
-  if (!fileName_.isEmpty()) dialog.selectFile(fileName_);
+  // Set after the dialog has read Qt's settings, whose folder would win otherwise.
+  const QString folder = StartFolder();
+  dialog.setDirectory(folder);
+  if (!fileName_.isEmpty())
+    dialog.selectFile(QDir(folder).filePath(QFileInfo(fileName_).fileName()));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
   fileName_ = dialog.selectedFiles().first();
   filterIndex_ = static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1;

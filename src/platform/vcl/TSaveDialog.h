@@ -15,6 +15,9 @@ class TSaveDialog : public TComponent {
   void SetDefaultExt(const QString& ext) { defaultExt_ = ext; }
   // The full path chosen last; offered again the next time, with the filter chosen last.
   const QString& FileName() const { return fileName_; }
+  // The folder the dialog opens in (SaveDialogStartFolder, for the file chosen last and the
+  // working folder as they are now); the name chosen last is offered there.
+  QString StartFolder() const;
   // Whether choosing an existing file asks before the dialog accepts it.
   bool OverwritePrompt() const { return overwritePrompt_; }
   void SetOverwritePrompt(bool prompt) { overwritePrompt_ = prompt; }
@@ -30,6 +33,13 @@ class TSaveDialog : public TComponent {
   QString fileName_;
   bool overwritePrompt_ = false;
 };
+
+// The folder a save dialog opens in, always one that is there: the folder of `lastFile` (the file
+// chosen last, a full path; may be empty) while it is there, else `workingFolder`, else the
+// nearest folder that is there at or above `removedWorkingFolder` (where the working folder was),
+// else the home folder or, without one, the root. Either folder may be empty when it is not known.
+QString SaveDialogStartFolder(const QString& lastFile, const QString& workingFolder,
+                              const QString& removedWorkingFolder);
 
 // The dialog's filter in Qt's form: "Name (*.ext);;Name (*.ext)".
 QString QtFilterFromFilter(const QString& filter);

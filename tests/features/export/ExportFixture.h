@@ -47,14 +47,19 @@ class ExportTest : public ::testing::Test {
  protected:
   // Answers every save dialog with `name` in the test's folder and counts the dialogs.
   void AnswerDialog(const QString& name) {
-    fixture.script.OnSaveDialog = [this, name](TSaveDialog& dialog) -> std::optional<QString> {
-      ++dialogs;
-      offered.append(dialog.FileName());
-      if (name.isEmpty()) return std::nullopt;
-      return QDir(fixture.Dir()).filePath(name);
-    };
+    AnswerDialogWith(name.isEmpty() ? std::nullopt
+                                    : std::optional(QDir(fixture.Dir()).filePath(name)));
   }
   void CancelDialog() { AnswerDialog(QString()); }
+  // Answers every save dialog with `answer` as it stands, a relative name too.
+  void AnswerDialogWith(const std::optional<QString>& answer) {
+    fixture.script.OnSaveDialog = [this, answer](TSaveDialog& dialog) {
+      ++dialogs;
+      offered.append(dialog.FileName());
+      started.append(dialog.StartFolder());
+      return answer;
+    };
+  }
 
   void Open(const std::vector<Entry>& fiction, const QString& numberType = "TEXT") {
     fixture.AddTable("bl", fiction, numberType);
@@ -67,5 +72,6 @@ class ExportTest : public ::testing::Test {
 
   DictionaryFixture fixture;
   int dialogs = 0;
-  QStringList offered;
+  QStringList offered;  // the name each dialog offered
+  QStringList started;  // the folder each dialog opened in
 };

@@ -2,6 +2,7 @@
 // save can end.
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <optional>
 
 #include "ExportFixture.h"
@@ -171,7 +172,10 @@ TEST_F(ExportTest, TheDialogOffersTheFileSavedLastByEitherButton) {
 
 // A file that cannot be written is reported with the platform's file error and leaves what was
 // there; the open database is never overwritten, under its own name or through a link. With the
-// working folder removed, bezcont.txt is refused by name and written nowhere else.
+// working folder removed, bezcont.txt is refused by name and written nowhere else, and so is a
+// name from the dialog that was to be in that folder: a relative one (the dialog gives one from
+// "Компьютер"), or one in the removed folder or below it. The dialog opens in a folder that is
+// there every time.
 TEST_F(ExportTest, FailedAndRefusedSavesLeaveEveryFileAsItWas) {
   std::vector<Entry> rows = FictionRows();
   // Without the number bezcont.txt cannot take, so that nothing but the file name can stop it.
@@ -182,11 +186,14 @@ TEST_F(ExportTest, FailedAndRefusedSavesLeaveEveryFileAsItWas) {
   WriteBytes(Path("папка-файл"), "не папка");
   using Button = TButton* TForm1::*;
   const std::vector<Button> throughDialog = {&TForm1::Button5, &TForm1::Button21};
+  // Where the name is: in the test's folder; with the working folder removed, as it stands
+  // (refused by its clean form) or in the removed folder (refused by its full path).
+  enum class In { TestFolder, RemovedAsGiven, RemovedFolder };
   struct Case {
     QString name;  // the dialog's answer, or the file the button names itself
     std::vector<Button> buttons;
-    QString message;             // its start
-    bool folderRemoved = false;  // then the message is the refusal of the name
+    QString message;  // its start; with the folder removed, the refusal of the name
+    In in = In::TestFolder;
   };
   const Case cases[] = {
       {"нет папки/выборка.txt", throughDialog,
@@ -197,26 +204,62 @@ TEST_F(ExportTest, FailedAndRefusedSavesLeaveEveryFileAsItWas) {
        "Файл \"" + Path("slovar.mdb") + "\" - это открытая база словаря."},
       {"ссылка.txt", throughDialog,
        "Файл \"" + Path("ссылка.txt") + "\" - это открытая база словаря."},
-      {"bezcont.txt", {&TForm1::Button26}, "", true},
+      {"bezcont.txt", {&TForm1::Button26}, "", In::RemovedAsGiven},
+      {"./выборка.txt", throughDialog, "", In::RemovedAsGiven},
+      {"выборка.txt", throughDialog, "", In::RemovedFolder},
+      {"ТЕКСТЫ/выборка.txt", throughDialog, "", In::RemovedFolder},
   };
   for (const Case& c : cases) {
     for (const Button button : c.buttons) {
       SCOPED_TRACE(c.name.toStdString() + " by " + (Form1->*button)->Caption().toStdString());
       const QByteArray atRoot = RemovedWorkingFolder::AtRoot(c.name);
       std::optional<RemovedWorkingFolder> removed;
-      if (c.folderRemoved) removed.emplace();
-      const QString message = removed ? removed->Refusal(c.name) : c.message;
+      if (c.in != In::TestFolder) removed.emplace();
+      QString answer = Path(c.name);
+      QString message = c.message;
+      if (c.in == In::RemovedAsGiven) {
+        answer = c.name;
+        message = removed->Refusal(QDir::cleanPath(c.name));
+      } else if (c.in == In::RemovedFolder) {
+        answer = removed->Path() + "/" + c.name;
+        message = removed->Refusal(answer);
+      }
       fixture.script.Messages.clear();
-      AnswerDialog(c.name);
+      started.clear();
+      AnswerDialogWith(answer);
       (Form1->*button)->Pressed();
       EXPECT_TRUE(LastMessage(fixture).startsWith(message)) << LastMessage(fixture).toStdString();
       EXPECT_EQ(Screen->Cursor(), crDefault);
       EXPECT_EQ(RemovedWorkingFolder::AtRoot(c.name), atRoot);
+      for (const QString& folder : started) {
+        EXPECT_TRUE(QDir::isAbsolutePath(folder) && QFileInfo(folder).isDir())
+            << folder.toStdString();
+      }
     }
   }
   EXPECT_EQ(FileBytes(Path("slovar.mdb")), database);
   EXPECT_EQ(FileBytes(Path("папка-файл")), "не папка");
   EXPECT_EQ(QDir(fixture.Dir()).entryList(QDir::Files | QDir::NoDotAndDotDot).size(), 3);
+}
+
+// With the working folder removed, the dialog first opens in the nearest folder above it, and a
+// name in a folder that is there is saved as ever, in a folder made again where the removed one
+// was too.
+TEST_F(ExportTest, WithTheWorkingFolderRemovedTheDialogSavesInAFolderThatIsThere) {
+  Open(FictionRows());
+  RemovedWorkingFolder removed;
+  AnswerDialog("выборка.txt");
+  Form1->Button5->Pressed();
+  EXPECT_EQ(LastMessage(fixture), "");
+  EXPECT_EQ(FileBytes(Path("выборка.txt")), Golden("whole_fiction.txt"));
+  EXPECT_EQ(started, QStringList{QFileInfo(removed.Path()).path()});
+
+  ASSERT_TRUE(QDir().mkdir(removed.Path()));
+  const QString again = removed.Path() + "/выборка.txt";
+  AnswerDialogWith(again);
+  Form1->Button5->Pressed();
+  EXPECT_EQ(LastMessage(fixture), "");
+  EXPECT_EQ(FileBytes(again), Golden("whole_fiction.txt"));
 }
 
 }  // namespace

@@ -4,10 +4,13 @@
 #include <QKeyEvent>
 #include <QListView>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "platform/rtl/Exceptions.h"
 #include "platform/vcl/Vcl.h"
+#include "support/QtPrinters.h"
+#include "support/RemovedWorkingFolder.h"
 
 namespace {
 
@@ -258,6 +261,53 @@ TEST(SaveDialog, ScriptAnswersAndTheFilterTranslates) {
   script.OnSaveDialog = [](TSaveDialog&) { return std::nullopt; };
   EXPECT_FALSE(dialog.Execute());
   EXPECT_EQ(dialog.FileName(), QStringLiteral("/tmp/out.txt")) << "a cancel keeps the name";
+}
+
+// The dialog opens in a folder that is there, whatever is gone: the folder of the file chosen
+// last, the working folder, the nearest folder above the removed working folder, the home folder.
+TEST(SaveDialog, StartsInTheFirstFolderThatIsThere) {
+  QTemporaryDir dir;
+  const QString kept = dir.filePath("сохранено");
+  const QString work = dir.filePath("рабочая");
+  const QString gone = dir.filePath("удалена");
+  ASSERT_TRUE(QDir().mkdir(kept) && QDir().mkdir(work));
+  const struct {
+    const char* what;
+    QString lastFile, workingFolder, removedFolder, opens;
+  } cases[] = {
+      {"first opening", "", work, "", work},
+      {"file chosen last", kept + "/a.txt", work, "", kept},
+      {"its folder gone", gone + "/a.txt", work, "", work},
+      // The dialog gives a relative name from "Компьютер"; "." is not where it was.
+      {"a relative name", "./a.txt", work, "", work},
+      {"working folder removed", "", "", gone, dir.path()},
+      {"removed, and the folder above it too", gone + "/a.txt", "", gone + "/ниже/ещё", dir.path()},
+      {"removed, and made again", "", "", kept, kept},
+      {"no working folder known", "", "", "", QDir::homePath()},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(SaveDialogStartFolder(c.lastFile, c.workingFolder, c.removedFolder), c.opens)
+        << c.what;
+  }
+  const QByteArray home = qgetenv("HOME");
+  qputenv("HOME", QFile::encodeName(gone));
+  EXPECT_EQ(SaveDialogStartFolder("", "", ""), "/") << "no home folder";
+  qputenv("HOME", home);
+}
+
+// The dialog's own start folder follows the working folder as it is now and the file chosen last.
+TEST(SaveDialog, StartFolderFollowsTheWorkingFolderAndTheFileChosenLast) {
+  TSaveDialog dialog(nullptr);
+  EXPECT_EQ(dialog.StartFolder(), QDir::currentPath());
+  RemovedWorkingFolder removed;
+  EXPECT_EQ(dialog.StartFolder(), QFileInfo(removed.Path()).path());
+  QTemporaryDir kept;
+  TModalScript script;
+  script.OnSaveDialog = [&](TSaveDialog&) -> std::optional<QString> {
+    return kept.filePath("a.txt");
+  };
+  ASSERT_TRUE(dialog.Execute());
+  EXPECT_EQ(dialog.StartFolder(), kept.path());
 }
 
 }  // namespace
