@@ -214,8 +214,9 @@ BENCHMARK(BM_ExpandLetters)
 
 // The work text beside the entry emptied: the title clicked (untimed) loads a work text of
 // range(0) characters in one paragraph into Memo2 and the window is painted; then, timed, the
-// title's double click (range(1) = 0: press, release, press, double click, release, the click
-// reading the same text again) or a step of the record navigator to the other entry (1), both of
+// title's double click (range(1) = 0: press, release, double click, release, the click reading
+// the same text again; no second press comes before the double click, unlike from a window
+// system) or a step of the record navigator to the other entry (1), both of
 // which empty the view, and the window painted. Both entries stand in the same work.
 void EmptyWorkText(benchmark::State& state, const QString& work) {
   Window window;
@@ -244,7 +245,9 @@ void EmptyWorkText(benchmark::State& state, const QString& work) {
       buttons[forward ? nbNext : nbPrior]->click();
       forward = !forward;
     } else {
-      // The events a window system gives for a double click.
+      // A double click as the test library sends it: press, release, double click, release. A
+      // window system sends a second press before the double click, which would read the file
+      // once more; it is not timed here.
       QTest::mouseClick(title, Qt::LeftButton);
       QTest::mouseDClick(title, Qt::LeftButton);
       QTest::mouseRelease(title, Qt::LeftButton);

@@ -65,6 +65,7 @@ int RunTavrine() {
     Application->OnAbruptExit = [] {
       if (Form1) Form1->SaveEditWithoutWindow();
     };
+    Application->OnSaveRequest = [] { return !Form1 || Form1->SaveEditForSession(); };
     // The find dialog, the reference window and the rich-text window are not shown at start-up:
     // they are made once the main window shows its first entry.
     Application->CreateFormLater(Form2);

@@ -149,37 +149,55 @@ void TForm1::ApplyGroups() {
 }
 
 bool TForm1::SavePendingEdit(const QString& question) {
-  if (ADODataSet1->State() != dsEdit) return true;
-  QString reason;
-  try {
-    ADODataSet1->Post();
+  if (ADODataSet1->State() != dsEdit) {
+    unansweredRefusal_.reset();
     return true;
-  } catch (const ERecordChanged& e) {
-    // The data set has taken the entry as it is stored now, the typed text kept: the mark, the
-    // title and the context follow it before the reader is asked about it.
-    ShowEntry();
-    reason = ExceptionBoxText(e.Message());
-  } catch (const Exception& e) {
-    reason = ExceptionBoxText(e.Message());
   }
-  // An edit that cannot be saved must not hold the reader on its entry for good, nor be lost
-  // unasked: the reader hears why once and chooses. "Да" gives up every value typed into the
-  // entry, the refused one or not, so when there are several the question names them all.
-  QStringList typed;
-  for (const auto& [edit, name] :
-       {std::pair{DBEdit1, kHeadwordFieldName}, std::pair{DBEdit3, kMeaningNumberFieldName},
-        std::pair{DBEdit4, kMeaningFieldName}, std::pair{DBEdit5, kFirstFrequencyFieldName},
-        std::pair{DBEdit6, kSecondFrequencyFieldName}}) {
-    const TField* field = edit->Field();
-    if (field && field->Value() != field->OldValue())
-      typed << QStringLiteral("%1 «%2»").arg(name, field->AsString());
+  // A refusal whose question the program's end took away is asked about again as it was, and
+  // nothing is written before the reader answers: the record may have been taken over as it is
+  // stored now, and a save would write the reader's text over the newer one unasked.
+  QString reason = unansweredRefusal_.value_or(QString());
+  if (!unansweredRefusal_) {
+    try {
+      ADODataSet1->Post();
+      return true;
+    } catch (const ERecordChanged& e) {
+      // The data set has taken the entry as it is stored now, the typed text kept: the mark, the
+      // title and the context follow it before the reader is asked about it.
+      ShowEntry();
+      reason = ExceptionBoxText(e.Message());
+    } catch (const Exception& e) {
+      reason = ExceptionBoxText(e.Message());
+    }
+    // An edit that cannot be saved must not hold the reader on its entry for good, nor be lost
+    // unasked: the reader hears why once and chooses. "Да" gives up every value typed into the
+    // entry, the refused one or not, so when there are several the question names them all.
+    QStringList typed;
+    for (const auto& [edit, name] :
+         {std::pair{DBEdit1, kHeadwordFieldName}, std::pair{DBEdit3, kMeaningNumberFieldName},
+          std::pair{DBEdit4, kMeaningFieldName}, std::pair{DBEdit5, kFirstFrequencyFieldName},
+          std::pair{DBEdit6, kSecondFrequencyFieldName}}) {
+      const TField* field = edit->Field();
+      if (field && field->Value() != field->OldValue())
+        typed << QStringLiteral("%1 «%2»").arg(name, field->AsString());
+    }
+    if (typed.size() > 1)
+      reason +=
+          QStringLiteral("\n\n") + kTypedValuesDroppedText.arg(typed.join(QStringLiteral(", ")));
   }
-  if (typed.size() > 1)
-    reason +=
-        QStringLiteral("\n\n") + kTypedValuesDroppedText.arg(typed.join(QStringLiteral(", ")));
   // With nobody to ask (the session ends without the reader's attention) the edit is given up as
   // "Да" gives it up: the database stays as it was.
-  if (Application->MayAsk() && QuestionBox(question.arg(reason)) != mrYes) return false;
+  if (Application->MayAsk()) {
+    const int answer = QuestionBox(question.arg(reason));
+    // Taken away unanswered by the program's end: kept, to be asked about again.
+    if (answer == mrNone) {
+      unansweredRefusal_ = reason;
+      return false;
+    }
+    unansweredRefusal_.reset();
+    if (answer != mrYes) return false;
+  }
+  unansweredRefusal_.reset();
   ADODataSet1->Cancel();
   return true;
 }

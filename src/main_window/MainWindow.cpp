@@ -92,8 +92,17 @@ void TForm1::FormClose(TObject* Sender, TCloseAction& Action) {
   ADODataSet1->Close();
 }
 
+bool TForm1::SaveEditForSession() {
+  if (ADODataSet1->State() != dsEdit) return true;
+  if (!SavePendingEdit(kSessionSaveWithoutEditQuestion)) return false;
+  // Saved or given up: the entry shows as it is stored, as after the save before an export.
+  ShowEntry();
+  return true;
+}
+
 void TForm1::SaveEditWithoutWindow() noexcept {
-  if (ADODataSet1->State() != dsEdit) return;
+  // A refusal the reader has not answered writes nothing.
+  if (ADODataSet1->State() != dsEdit || unansweredRefusal_) return;
   // The controls are not told of the save: they could not be drawn any more.
   ADODataSet1->DisableControls();
   try {

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "main_window/WindowStates.h"
@@ -128,9 +129,13 @@ class TForm1 : public TForm {
   // Start-up and shutdown.
   void FormActivate(TObject* Sender);
   void FormClose(TObject* Sender, TCloseAction& Action);
+  // The desktop session asks for the data to be saved (a logout, a checkpoint): a pending edit is
+  // saved, or asked about as before a step when it cannot be, and the window stays as it is.
+  // False when the reader keeps the edit ("Нет").
+  bool SaveEditForSession();
   // The process ends with no window left (the display is gone): a pending edit that saves is
-  // saved; one the database refuses stays unsaved, the database as it was. Nothing is drawn or
-  // asked, and nothing is raised.
+  // saved; one the database refuses, or whose question the reader has not answered, stays
+  // unsaved, the database as it was. Nothing is drawn or asked, and nothing is raised.
   void SaveEditWithoutWindow() noexcept;
 
   // Record navigation and status.
@@ -219,7 +224,9 @@ class TForm1 : public TForm {
   // Saves a pending edit of the current record. When the database refuses it, one question box
   // (`question`, %1 the reason) asks whether to go on without it: "Да" drops the edit, nothing is
   // written and the caller goes on (true); "Нет" keeps the edit in its field and the caller must
-  // stop (false). True at once without an edit.
+  // stop (false). True at once without an edit. A question the program's end takes away
+  // unanswered keeps the edit (false), and the next save asks again with the same reason before
+  // anything is written; with nobody to ask, the edit is dropped.
   bool SavePendingEdit(const QString& question);
   // The save before a step that brings another entry: while the edit is saved, and the reader is
   // asked about it when it cannot be, the genre, the letter and the nest shown are those of the
@@ -281,6 +288,9 @@ class TForm1 : public TForm {
   // What the sign's control shows: the number typed, the option or the nest chosen.
   QVariant SignShown(FilterSign sign) const;
   FilterSign filterSign_ = FilterSign::None;
+  // The reason of a refused save whose question was taken away unanswered; nothing is written
+  // until the reader answers it.
+  std::optional<QString> unansweredRefusal_;
   QVariant signShown_;  // what the sign showed when its filter was set
 
   // Checks the genre's button and selects the letter and the nest (-1: none), raising no click.

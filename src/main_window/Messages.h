@@ -33,6 +33,11 @@ inline const QString kMeaningNumberFieldName = QStringLiteral("номер зна
 inline const QString kMeaningFieldName = QStringLiteral("значение");
 inline const QString kFirstFrequencyFieldName = QStringLiteral("первая частота");
 inline const QString kSecondFrequencyFieldName = QStringLiteral("вторая частота");
+inline const QString kSessionSaveWithoutEditQuestion = QStringLiteral(
+    "%1\n\nСеанс работы просит программу сохранить данные. Продолжить без этого изменения?\n«Да» "
+    "— изменение будет отброшено, в базе данных ничего не изменится.\n«Нет» — программа "
+    "останется открытой, изменение останется в поле; выход из сеанса, если он начат, будет "
+    "отменён.");
 inline const QString kCloseWithoutEditQuestion = QStringLiteral(
     "%1\n\nЗакрыть программу без этого изменения?\n«Да» — изменение будет отброшено, в базе "
     "данных ничего не изменится.\n«Нет» — программа останется открытой, изменение останется в "

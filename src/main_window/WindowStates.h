@@ -2,6 +2,21 @@
 // groups; every handler has one row that says, per group, whether it shows it, hides it or keeps
 // it, and which choices (letter, search form, category) it clears. The window applies a row in
 // one call and derives every control's visibility from the groups in one place.
+//
+// Adding a handler touches:
+// - MainWindow.h, its declaration; its feature's folder, its definition; MainWindowComponents.cpp
+//   (BindEvents), its binding to the control's event.
+// - This file and WindowStates.cpp: its row in Rows and in Rows::All(), one row for each outcome,
+//   unless it changes no group. The handler applies its row with LeaveEntry when it brings
+//   another entry (a pending edit is saved first, and the handler stops when the reader keeps
+//   it), otherwise with EnterState, and then shows the entry with ShowEntry.
+// - A new control: its group here and its visibility in TForm1::ApplyGroups (EntrySteps.cpp),
+//   the one place that derives it.
+// - The tests: its case in HandlerGroupsTest's Cases(), driven from every start window, and its
+//   line of the designed table in DesignedRows(), each departure's reason in Departures();
+//   StateTable.EveryRowIsCoveredAndLeavingRowsLeaveTheEntry fails for a row no case drives. The
+//   random walk (RandomWalkTest) offers only the controls it names: a new button is added there,
+//   and its sign checks then hold for it.
 #pragma once
 
 #include <array>

@@ -2,7 +2,9 @@
 // xdotool as a reader types, then ended from outside its window: by SIGTERM while a modal window
 // stands, by SIGTERM twice while the database refuses the edit (the first brings the question box,
 // the second ends the program without the edit), and by the loss of its display, which the
-// toolkit answers by ending the process itself. The database file is read afterwards.
+// toolkit answers by ending the process itself. Another program may correct the entry first and
+// the reader step on, so that the step's question about the change stands when the end comes:
+// nothing the question asked about is written. The database file is read afterwards.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -21,6 +23,8 @@ namespace {
 const QString kStored = QStringLiteral("сторона");
 // Typed after the stored meaning; Latin letters, which xdotool types on any keyboard layout.
 const QString kTyped = QStringLiteral(" typed");
+// What another program writes into the entry while the reader's text is pending.
+const QString kElsewhere = QStringLiteral("сторона судна");
 
 // An X server of its own, on the first free display; killed on destruction if it still runs.
 class PrivateDisplay {
@@ -75,6 +79,9 @@ bool WindowShown(const PrivateDisplay& display, const QString& title) {
 struct EndCase {
   const char* name;
   bool refused;  // the database refuses every change of the entry
+  // Another program corrects the entry, then the reader presses the navigator's "next": the
+  // step's question about the change made elsewhere stands before the end.
+  bool changedElsewhere;
   // Ends the program, which runs with the meaning typed into.
   std::function<void(QProcess& program, PrivateDisplay& display, const QString& window)> end;
   bool displayLost;
@@ -84,13 +91,17 @@ void Pause(int ms) {
   QThread::msleep(ms);
 }
 
+bool QuestionShown(const PrivateDisplay& display) {
+  return WindowShown(display, QStringLiteral("^Tavrine$"));
+}
+
 TEST(ProgramEndUnderXvfb, WhatWasTypedIsSavedOrTheFileStaysAsItWas) {
   if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty() ||
       QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
     GTEST_SKIP() << "Xvfb and xdotool are needed (scripts/setup installs them)";
   const auto terminate = [](QProcess& program) { ::kill(program.processId(), SIGTERM); };
   const EndCase cases[] = {
-      {"SIGTERM over the reference window", false,
+      {"SIGTERM over the reference window", false, false,
        [&](QProcess& program, PrivateDisplay& display, const QString& window) {
          // The menu item "Справочные материалы" opens the reference window, modal and untitled.
          Xdo(display, {"mousemove", "--window", window, "120", "10", "click", "1"});
@@ -99,24 +110,38 @@ TEST(ProgramEndUnderXvfb, WhatWasTypedIsSavedOrTheFileStaysAsItWas) {
          terminate(program);
        },
        false},
-      {"SIGTERM twice, the edit refused", true,
+      {"SIGTERM twice, the edit refused", true, false,
        [&](QProcess& program, PrivateDisplay& display, const QString&) {
          terminate(program);
          Pause(1500);
          EXPECT_EQ(program.state(), QProcess::Running) << "ended without asking";
-         EXPECT_TRUE(WindowShown(display, QStringLiteral("^Tavrine$"))) << "no question box";
+         EXPECT_TRUE(QuestionShown(display)) << "no question box";
          terminate(program);
        },
        false},
-      {"display lost", false,
+      // The first SIGTERM takes the step's question away; the close asks again, and the second
+      // ends the program without the edit.
+      {"SIGTERM twice while the step asks", false, true,
+       [&](QProcess& program, PrivateDisplay& display, const QString&) {
+         terminate(program);
+         Pause(1500);
+         EXPECT_EQ(program.state(), QProcess::Running) << "ended without asking";
+         EXPECT_TRUE(QuestionShown(display)) << "no question box at the close";
+         terminate(program);
+       },
+       false},
+      {"display lost", false, false,
        [](QProcess&, PrivateDisplay& display, const QString&) { display.Lose(); }, true},
-      {"display lost, the edit refused", true,
+      {"display lost, the edit refused", true, false,
+       [](QProcess&, PrivateDisplay& display, const QString&) { display.Lose(); }, true},
+      {"display lost while the step asks", false, true,
        [](QProcess&, PrivateDisplay& display, const QString&) { display.Lose(); }, true},
   };
   for (const EndCase& c : cases) {
     SCOPED_TRACE(c.name);
     DictionaryFixture dictionary;
-    dictionary.AddTable(QStringLiteral("bl"), {{"БОК", 41, "*бок", 1, kStored}});
+    dictionary.AddTable(QStringLiteral("bl"), {{"БОК", 41, "*бок", 1, kStored},
+                                               {"БОР", 42, "*бор", 1, QStringLiteral("лес")}});
     if (c.refused) dictionary.RefuseUpdates(QStringLiteral("bl"));
     PrivateDisplay display;
     ASSERT_TRUE(display.Started());
@@ -142,6 +167,13 @@ TEST(ProgramEndUnderXvfb, WhatWasTypedIsSavedOrTheFileStaysAsItWas) {
     Xdo(display, {"key", "End", "type", kTyped});
     // The keys reach the program through the X server; the end must come after them.
     Pause(1000);
+    if (c.changedElsewhere) {
+      dictionary.Exec(QStringLiteral("UPDATE bl SET Meaning = '%1' WHERE Word = 'БОК'").arg(kElsewhere));
+      // The navigator's "next", below the context view.
+      Xdo(display, {"mousemove", "--window", window, "252", "329", "click", "1"});
+      Pause(1000);
+      ASSERT_TRUE(QuestionShown(display)) << "the step asked nothing";
+    }
 
     c.end(program, display, window);
     ASSERT_TRUE(program.waitForFinished(15000)) << "the program did not end";
@@ -153,7 +185,7 @@ TEST(ProgramEndUnderXvfb, WhatWasTypedIsSavedOrTheFileStaysAsItWas) {
             ->Select(QStringLiteral("SELECT * FROM bl"))
             .rows.at(0)[4]
             .toString();
-    EXPECT_EQ(meaning, c.refused ? kStored : kStored + kTyped);
+    EXPECT_EQ(meaning, c.changedElsewhere ? kElsewhere : c.refused ? kStored : kStored + kTyped);
   }
 }
 

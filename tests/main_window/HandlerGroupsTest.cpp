@@ -504,6 +504,10 @@ const std::map<int, const char*>& Departures() {
        "category options keep it, and the fiction corpus in address order (\"Сорт/адр\") is no "
        "letter's"},
       {7, "the exports read each entry's title without showing it"},
+      {8,
+       "the free-area click shows the navigator with the browse panel, but not over the "
+       "expanded view, whose return stands in its place: the navigator steps only from the "
+       "entry itself (the table shows it always)"},
   };
   return reasons;
 }
@@ -596,7 +600,7 @@ const std::vector<std::pair<std::string, const char*>>& DesignedRows() {
   static const std::vector<std::pair<std::string, const char*>> rows = {
       {"",                           "Nav       Exp       Title Ret       Reset Adr Srch  Prmt CatO Nests Cnts Ctx Text Let"},
       {"FormActivate",               ".         .         .     .         .     .   .     .    .    .     .    .   .    ."},
-      {"FormClick",                  "!1S|H|S|H !3S|H|S|S !2T   .         .     .   .     .    .    .     .    .   .    ."},
+      {"FormClick",                  "!8S|H|S|H !3S|H|S|S !2T   .         .     .   .     .    .    .     .    .   .    ."},
       {"DBNavigator1Click",          "!1.|S     .         !2T   H         !1.|S .   .     .    .    .     .    !1H H    ."},
       {"SwitchGenre",                "!1.|S     !3.|S     !2T   !1H       !1.|S H   H     H    H    H     H    !1H EH   H"},
       {"ListBox1Click",              "!1.|S     S         !2T   !1H       !1.|S S   H     H    H    H     H    !1H EH   S"},

@@ -6,15 +6,19 @@
 #include <QSocketNotifier>
 #include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <utility>
 
 namespace {
 
 // The pipe's writing end, read by the handler: a lock-free atomic is safe to read in a signal
-// handler, and -1 tells a handler that outlives its instance to do nothing.
+// handler. Set once, before any handler is installed, and never closed: a handler may run on any
+// thread at any time until the process exits.
 std::atomic<int> g_writeEnd{-1};
 static_assert(std::atomic<int>::is_always_lock_free);
+// The reading end, for the process's life too.
+int g_readEnd = -1;
 
 constexpr int kEndSignals[] = {SIGTERM, SIGHUP, SIGINT};
 
@@ -34,47 +38,60 @@ extern "C" void NoteEndSignal(int) {
 // starts, which then ends on a broken pipe as programs expect.
 extern "C" void DropBrokenPipe(int) {}
 
+void Install(int signal, void (*handler)(int)) {
+  struct sigaction previous {};
+  if (::sigaction(signal, nullptr, &previous) != 0 || previous.sa_handler == SIG_IGN) return;
+  struct sigaction action {};
+  action.sa_handler = handler;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  ::sigaction(signal, &action, nullptr);
+}
+
+// Makes the pipe and installs the handlers, once per process; false when there is no pipe.
+bool TakeSignals() {
+  static const bool taken = [] {
+    int ends[2];
+    if (::pipe2(ends, O_CLOEXEC | O_NONBLOCK) != 0) {
+      // Without the pipe the signals keep their default handling: they end the program unsaved,
+      // as before, rather than being lost.
+      std::perror("the program's end signals");
+      return false;
+    }
+    g_readEnd = ends[0];
+    g_writeEnd.store(ends[1]);
+    for (const int signal : kEndSignals) Install(signal, NoteEndSignal);
+    Install(SIGPIPE, DropBrokenPipe);
+    return true;
+  }();
+  return taken;
+}
+
+// Reads every byte waiting; true when there was one.
+bool EmptyPipe() {
+  char bytes[64];
+  bool any = false;
+  while (::read(g_readEnd, bytes, sizeof bytes) > 0) any = true;
+  return any;
+}
+
 }  // namespace
 
 EndSignals::EndSignals(std::function<void()> onEndRequested)
     : onEndRequested_(std::move(onEndRequested)) {
-  if (::pipe2(pipe_, O_CLOEXEC | O_NONBLOCK) != 0) {
-    // Without the pipe the signals keep their default handling: they end the program unsaved, as
-    // before, rather than being lost.
-    std::perror("the program's end signals");
-    return;
-  }
-  notifier_ = new QSocketNotifier(pipe_[0], QSocketNotifier::Read, this);
+  if (!TakeSignals()) return;
+  // What came while nobody listened asked nothing of this run.
+  EmptyPipe();
+  notifier_ = new QSocketNotifier(g_readEnd, QSocketNotifier::Read, this);
   connect(notifier_, &QSocketNotifier::activated, this, [this] { Drain(); });
-  g_writeEnd.store(pipe_[1]);
-
-  const auto install = [this](int signal, void (*handler)(int)) {
-    struct sigaction previous {};
-    if (::sigaction(signal, nullptr, &previous) != 0 || previous.sa_handler == SIG_IGN) return;
-    struct sigaction action {};
-    action.sa_handler = handler;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    if (::sigaction(signal, &action, nullptr) == 0) previous_.push_back({signal, previous});
-  };
-  for (const int signal : kEndSignals) install(signal, NoteEndSignal);
-  install(SIGPIPE, DropBrokenPipe);
 }
 
 EndSignals::~EndSignals() {
-  g_writeEnd.store(-1);
-  for (const Previous& previous : previous_)
-    ::sigaction(previous.signal, &previous.action, nullptr);
   delete notifier_;
-  for (const int fd : pipe_)
-    if (fd >= 0) ::close(fd);
 }
 
 // Every byte waiting is read first: signals that came together are one request, and a request
 // that arrives while this one is being carried out finds the pipe empty of the earlier bytes.
 void EndSignals::Drain() {
-  char bytes[64];
-  bool requested = false;
-  while (::read(pipe_[0], bytes, sizeof bytes) > 0) requested = true;
-  if (requested && onEndRequested_) onEndRequested_();
+  if (EmptyPipe() && onEndRequested_) onEndRequested_();
 }

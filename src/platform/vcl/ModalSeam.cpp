@@ -18,6 +18,7 @@ struct StandingQuestion {
   QAbstractButton* yes = nullptr;
   QAbstractButton* no = nullptr;
   int answer = mrNone;
+  bool withdrawn = false;
   StandingQuestion* outer = nullptr;
 };
 StandingQuestion* g_standing = nullptr;
@@ -72,6 +73,7 @@ int QuestionBox(const QString& text) {
   if (auto* script = TModalScript::Current()) {
     script->Messages.push_back({TMessageKind::Question, Application->Title(), text});
     const int scripted = script->OnQuestion && script->OnQuestion(text) == mrYes ? mrYes : mrNo;
+    if (question.withdrawn) return mrNone;
     return question.answer != mrNone ? question.answer : scripted;
   }
   QMessageBox box(QMessageBox::Question, Application->Title(), text, QMessageBox::NoButton,
@@ -84,12 +86,24 @@ int QuestionBox(const QString& text) {
   question.yes = yes;
   question.no = no;
   box.exec();
+  if (question.withdrawn) return mrNone;
   return box.clickedButton() == yes ? mrYes : mrNo;
+}
+
+bool QuestionStanding() {
+  return g_standing != nullptr;
 }
 
 bool AnswerStandingQuestion(int answer) {
   if (!g_standing) return false;
   g_standing->answer = answer;
   if (g_standing->box) (answer == mrYes ? g_standing->yes : g_standing->no)->click();
+  return true;
+}
+
+bool WithdrawStandingQuestion() {
+  if (!g_standing) return false;
+  g_standing->withdrawn = true;
+  if (g_standing->box) g_standing->box->close();
   return true;
 }

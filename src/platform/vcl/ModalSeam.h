@@ -54,9 +54,16 @@ void ShowMessageBox(TMessageKind kind, const QString& title, const QString& text
 void ShowMessage(const QString& text);
 
 // The platform's question box: the text under the application's title, a question icon and the
-// buttons "Да" and "Нет" (the default); returns mrYes or mrNo, mrNo also when closed otherwise.
+// buttons "Да" and "Нет" (the default); returns mrYes or mrNo, mrNo also when the reader closes it
+// otherwise, and mrNone when the program took it away unanswered (WithdrawStandingQuestion).
 int QuestionBox(const QString& text);
 
+// Whether a question box stands now, a scripted one too.
+bool QuestionStanding();
 // Answers the question box that stands now, the innermost one, as a click on the button of
 // `answer` (mrYes or mrNo) would, a scripted one too; false when no question stands.
 bool AnswerStandingQuestion(int answer);
+// Takes the innermost standing question box away with no answer, a scripted one too: its
+// QuestionBox returns mrNone, whatever the reader or the script answers. The program's end does
+// this, so that nobody answers a question in the reader's place. False when no question stands.
+bool WithdrawStandingQuestion();

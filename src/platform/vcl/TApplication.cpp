@@ -92,6 +92,9 @@ void EndedByExit() {
   if (!g_runningOn || *g_runningOn != std::this_thread::get_id()) return;
   g_runningOn.reset();
   if (!Application || !Application->OnAbruptExit) return;
+  // A step halfway, or a question standing, has not had the reader's answer: nothing it was
+  // about may be done in the reader's place.
+  if (HandlerRunning() || QuestionStanding()) return;
   try {
     Application->OnAbruptExit();
   } catch (...) {
@@ -114,20 +117,44 @@ class RunInProgress {
 
 }  // namespace
 
+// The session manager's order to end (its "die") comes as the toolkit's quit event, which would
+// close every window at once, a standing question among them, and answer it "Нет". It is taken
+// here and goes the program's way of ending instead; the quit that ends the loop itself passes.
+class TApplication::SessionEndWatch : public QObject {
+ public:
+  explicit SessionEndWatch(TApplication* application) : application_(application) {
+    qApp->installEventFilter(this);
+  }
+  ~SessionEndWatch() override { qApp->removeEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != qApp || event->type() != QEvent::Quit || application_->terminated_)
+      return QObject::eventFilter(watched, event);
+    application_->EndForSession();
+    return true;
+  }
+
+ private:
+  TApplication* application_;
+};
+
 void TApplication::Run() {
   if (!mainForm_ || terminated_) return;
   const RunInProgress run;
   EndSignals endSignals([this] { RequestEnd(); });
   // Connected for as long as the signals are taken; the session manager waits for the answer, so
-  // the slot runs while it asks. A refused end is cancelled before the leave to interact is given
-  // back, which tells the manager so.
+  // the slot runs while it asks. An edit the reader keeps cancels the session's end before the
+  // leave to interact is given back, which tells the manager so.
   QObject::connect(
       qApp, &QGuiApplication::commitDataRequest, &endSignals,
       [this](QSessionManager& manager) {
-        if (!EndSession([&manager] { return manager.allowsInteraction(); })) manager.cancel();
+        if (!SaveForSession([&manager] { return manager.allowsInteraction(); }))
+          manager.cancel();
         manager.release();
       },
       Qt::DirectConnection);
+  const SessionEndWatch sessionEnd(this);
   RunMessageLoop();
 }
 
@@ -161,22 +188,31 @@ void TApplication::RequestEnd() {
   QueueEnd(true);
 }
 
-bool TApplication::EndSession(const std::function<bool()>& mayInteract) {
-  if (!mainForm_ || terminated_) return true;
+void TApplication::EndForSession() {
+  if (!mainForm_ || terminated_) return;
   if (mainForm_->Closing()) {
     RequestEnd();
-    return true;
+    return;
   }
-  if (endPending_ || QApplication::activeModalWidget() || HandlerRunning()) {
-    QueueEnd(false);
+  QueueEnd(false);
+}
+
+bool TApplication::SaveForSession(const std::function<bool()>& mayInteract) {
+  if (!mainForm_ || terminated_ || !OnSaveRequest) return true;
+  // A step or a close halfway, or an end under way, is left as it stands: its own question, or
+  // the end, settles the edit.
+  if (mainForm_->Closing() || endPending_ || HandlerRunning() || QuestionStanding() ||
+      QApplication::activeModalWidget())
     return true;
-  }
   std::optional<bool> granted;
-  CloseMainForm([&] {
-    if (!granted) granted = mayInteract();
-    return *granted;
-  });
-  return terminated_;
+  bool kept = false;
+  WithLeave(
+      [&] {
+        if (!granted) granted = mayInteract();
+        return *granted;
+      },
+      [&] { RunGuarded([&] { kept = !OnSaveRequest(); }); });
+  return !kept;
 }
 
 bool TApplication::MayAsk() {
@@ -196,7 +232,14 @@ void TApplication::EndWhenNoStepIsHalfway() {
     endPending_ = false;
     return;
   }
-  // The closed window's step goes on when its local loop has returned; the end looks again then.
+  // A question is taken away unanswered: what it asked about is asked again by the close, or left
+  // undone. The step it belongs to goes on when its local loop has returned; the end looks again
+  // then.
+  if (WithdrawStandingQuestion()) {
+    QTimer::singleShot(0, qApp, [this] { EndWhenNoStepIsHalfway(); });
+    return;
+  }
+  // So does a closed window's step.
   if (QWidget* modal = QApplication::activeModalWidget()) {
     modal->close();
     QTimer::singleShot(0, qApp, [this] { EndWhenNoStepIsHalfway(); });
@@ -211,8 +254,17 @@ void TApplication::EndWhenNoStepIsHalfway() {
 }
 
 void TApplication::CloseMainForm(std::function<bool()> mayAsk) {
+  WithLeave(std::move(mayAsk), [this] { mainForm_->Close(); });
+}
+
+void TApplication::WithLeave(std::function<bool()> mayAsk, const std::function<void()>& work) {
   std::swap(mayAsk_, mayAsk);
-  mainForm_->Close();
+  try {
+    work();
+  } catch (...) {
+    std::swap(mayAsk_, mayAsk);
+    throw;
+  }
   std::swap(mayAsk_, mayAsk);
 }
 

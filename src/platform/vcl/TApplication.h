@@ -1,5 +1,24 @@
 // The application object: creates the forms, runs the message loop and shows the exceptions
 // that leave the handlers.
+//
+// How the program ends. Every way goes through the main form's close, as its close box does, and
+// none answers a question in the reader's place:
+// - The close box, or the main form's Close: the form's OnClose saves what was typed or asks about
+//   it; "Нет" keeps the program running.
+// - A signal (SIGTERM, SIGHUP, SIGINT; EndSignals.h) comes to RequestEnd. A question that stands
+//   is taken away unanswered (WithdrawStandingQuestion: its step does not happen), another modal
+//   window is closed as its close box would close it, a handler waiting on another program is let
+//   finish; then the main form closes and may ask. A request while that close asks answers it
+//   "Да"; from the window's close until the process exits, requests change nothing.
+// - The session's request to save (commitDataRequest, for a logout and for a checkpoint alike)
+//   comes to SaveForSession: the main form saves (OnSaveRequest), asking only with the session's
+//   leave, and the window stays open. A step or a close halfway is left as it stands.
+// - The session's order to end (the toolkit's quit event) comes to EndForSession: as a signal's,
+//   but the close asks nothing; an edit it cannot save, or one whose question was taken away, is
+//   left unwritten.
+// - The display lost: the toolkit calls exit(), and OnAbruptExit saves what needs no window,
+//   unless a step is halfway or a question stands.
+// MayAsk tells the form, during a close or a save for the session, whether it may ask.
 #pragma once
 
 #include <QString>
@@ -33,32 +52,40 @@ class TApplication : public TComponent {
 
   // Shows the main form, makes the forms left for later once it has been drawn after its first
   // activation, and runs the message loop until the main form closes. Meanwhile the signals that
-  // ask a program to end (EndSignals.h) come to RequestEnd and the desktop session's end to
-  // EndSession.
+  // ask a program to end (EndSignals.h) come to RequestEnd, the desktop session's request to save
+  // to SaveForSession and its order to end to EndForSession.
   void Run();
   // Ends the message loop.
   void Terminate();
   bool Terminated() const { return terminated_; }
 
   // The program is asked to end from outside its window. The main form is closed as its close box
-  // would close it once no step is halfway: a modal window that stands is closed first as its own
-  // close box would close it (so the step it belongs to does not happen), a handler that waits
-  // for another program is let finish. The close may ask the reader about an edit; a request that
-  // comes while it asks answers "Да". A close the reader refuses leaves the program running.
+  // would close it once no step is halfway: a question that stands is taken away unanswered, a
+  // modal window that stands is closed first as its own close box would close it (so the step it
+  // belongs to does not happen), a handler that waits for another program is let finish. The
+  // close may ask the reader about an edit; a request that comes while it asks answers "Да". A
+  // close the reader refuses leaves the program running.
   void RequestEnd();
-  // The desktop session ends. With no step halfway, the main form is closed now, and a question is
-  // put to the reader only when `mayInteract` (called once at most, and only when a question is
-  // due) grants it; otherwise the end follows as a RequestEnd that asks nothing, since the leave
-  // to interact lasts only as long as this call, and a close that asks already is answered "Да".
-  // False when the reader kept the program open: the session's end is then to be cancelled.
-  bool EndSession(const std::function<bool()>& mayInteract);
-  // Whether a question may be put to the reader now: not in a close for the session's end that
-  // has no leave to interact.
+  // The desktop session orders the program to end: as RequestEnd, but the close asks nothing,
+  // since the session's time to interact is over.
+  void EndForSession();
+  // The desktop session asks the program to save its data, before a logout or at a checkpoint;
+  // the program must not end. With no step halfway OnSaveRequest runs, and a question is put to
+  // the reader only when `mayInteract` (called once at most, and only when a question is due)
+  // grants it. False when the reader kept an edit that could not be saved: the session's end is
+  // then to be cancelled.
+  bool SaveForSession(const std::function<bool()>& mayInteract);
+  // Whether a question may be put to the reader now: not in a close or a save for the session
+  // that has no leave to interact.
   bool MayAsk();
 
+  // The main form saves its data for the session (SaveForSession); false when the reader kept
+  // what could not be saved.
+  std::function<bool()> OnSaveRequest;
   // Runs on the main thread when the process ends through exit() while the message loop runs, as
-  // the toolkit ends it when the display's connection breaks. No window can be drawn or asked
-  // anything then: only work that needs no window may be done.
+  // the toolkit ends it when the display's connection breaks, unless a step is halfway or a
+  // question stands. No window can be drawn or asked anything then: only work that needs no
+  // window may be done.
   std::function<void()> OnAbruptExit;
 
   TForm* MainForm() const { return mainForm_; }
@@ -90,6 +117,10 @@ class TApplication : public TComponent {
   void EndWhenNoStepIsHalfway();
   // Closes the main form with `mayAsk` telling whether a question may be put (none: it may).
   void CloseMainForm(std::function<bool()> mayAsk);
+  // Runs `work` with `mayAsk` telling MayAsk (none: it may).
+  void WithLeave(std::function<bool()> mayAsk, const std::function<void()>& work);
+
+  class SessionEndWatch;
 
   TForm* mainForm_ = nullptr;
   bool terminated_ = false;
