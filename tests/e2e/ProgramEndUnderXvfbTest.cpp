@@ -100,6 +100,13 @@ TEST(ProgramEndUnderXvfb, WhatWasTypedIsSavedOrTheFileStaysAsItWas) {
       QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
     GTEST_SKIP() << "Xvfb and xdotool are needed (scripts/setup installs them)";
   const auto terminate = [](QProcess& program) { ::kill(program.processId(), SIGTERM); };
+  const auto terminateTwice = [&](QProcess& program, PrivateDisplay& display, const QString&) {
+    terminate(program);
+    Pause(1500);
+    EXPECT_EQ(program.state(), QProcess::Running) << "ended without asking";
+    EXPECT_TRUE(QuestionShown(display)) << "no question box at the close";
+    terminate(program);
+  };
   const EndCase cases[] = {
       {"SIGTERM over the reference window", false, false,
        [&](QProcess& program, PrivateDisplay& display, const QString& window) {
@@ -110,26 +117,11 @@ TEST(ProgramEndUnderXvfb, WhatWasTypedIsSavedOrTheFileStaysAsItWas) {
          terminate(program);
        },
        false},
-      {"SIGTERM twice, the edit refused", true, false,
-       [&](QProcess& program, PrivateDisplay& display, const QString&) {
-         terminate(program);
-         Pause(1500);
-         EXPECT_EQ(program.state(), QProcess::Running) << "ended without asking";
-         EXPECT_TRUE(QuestionShown(display)) << "no question box";
-         terminate(program);
-       },
-       false},
-      // The first SIGTERM takes the step's question away; the close asks again, and the second
-      // ends the program without the edit.
-      {"SIGTERM twice while the step asks", false, true,
-       [&](QProcess& program, PrivateDisplay& display, const QString&) {
-         terminate(program);
-         Pause(1500);
-         EXPECT_EQ(program.state(), QProcess::Running) << "ended without asking";
-         EXPECT_TRUE(QuestionShown(display)) << "no question box at the close";
-         terminate(program);
-       },
-       false},
+      // The first SIGTERM brings the close's question; the second ends the program without the
+      // edit.
+      {"SIGTERM twice, the edit refused", true, false, terminateTwice, false},
+      // The first SIGTERM takes the step's question away; the close asks again.
+      {"SIGTERM twice while the step asks", false, true, terminateTwice, false},
       {"display lost", false, false,
        [](QProcess&, PrivateDisplay& display, const QString&) { display.Lose(); }, true},
       {"display lost, the edit refused", true, false,
