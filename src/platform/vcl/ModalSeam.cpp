@@ -102,7 +102,7 @@ bool AnswerStandingQuestion(int answer) {
 }
 
 bool WithdrawStandingQuestion() {
-  if (!g_standing) return false;
+  if (!g_standing || g_standing->withdrawn) return false;
   g_standing->withdrawn = true;
   if (g_standing->box) g_standing->box->close();
   return true;

@@ -65,5 +65,6 @@ bool QuestionStanding();
 bool AnswerStandingQuestion(int answer);
 // Takes the innermost standing question box away with no answer, a scripted one too: its
 // QuestionBox returns mrNone, whatever the reader or the script answers. The program's end does
-// this, so that nobody answers a question in the reader's place. False when no question stands.
+// this, so that nobody answers a question in the reader's place. False when no question stands,
+// or when the innermost one has been taken away already and not yet returned.
 bool WithdrawStandingQuestion();
