@@ -327,6 +327,31 @@ class LayoutLog {
   int misfits_ = 0;
 };
 
+// The two controls that lay out a whole text, a memo and a rich edit, on `form`: what a test of
+// both needs to set, clear and read each.
+struct TextControl {
+  const char* name;
+  TControl* control;
+  std::function<void(const QString&)> setText;
+  std::function<void()> clear;
+  QTextDocument* document;
+};
+
+std::vector<TextControl> MemoAndRichEdit(TForm& form) {
+  auto* memo = new TMemo(&form);
+  auto* rich = new TRichEdit(&form);
+  return {
+      {"memo", memo, [memo](const QString& text) { memo->SetText(text); },
+       [memo] { memo->Clear(); }, static_cast<QPlainTextEdit*>(memo->Widget())->document()},
+      {"rich edit", rich,
+       [rich](const QString& text) {
+         rich->SetText(text);
+         rich->Document();
+       },
+       [rich] { rich->Clear(); }, rich->Document()},
+  };
+}
+
 // A whole text given to a text control, or its text emptied, is laid out in its own wrap mode
 // only: neither the text the control held nor the new one is ever laid out in the mode meant for
 // the other.
@@ -335,25 +360,6 @@ TEST(TextControls, AWholeTextIsLaidOutInItsOwnWrapModeOnly) {
   const QString run = Letters(kLongestWrappedRun + 1);
   TForm form(nullptr);
   form.SetBounds(0, 0, 400, 400);
-  auto* memo = new TMemo(&form);
-  auto* rich = new TRichEdit(&form);
-  struct Control {
-    const char* name;
-    TControl* control;
-    std::function<void(const QString&)> setText;
-    std::function<void()> clear;
-    QTextDocument* document;
-  };
-  const Control controls[] = {
-      {"memo", memo, [&](const QString& text) { memo->SetText(text); }, [&] { memo->Clear(); },
-       static_cast<QPlainTextEdit*>(memo->Widget())->document()},
-      {"rich edit", rich,
-       [&](const QString& text) {
-         rich->SetText(text);
-         rich->Document();
-       },
-       [&] { rich->Clear(); }, rich->Document()},
-  };
   struct Case {
     const char* name;
     QString held, given;
@@ -366,7 +372,7 @@ TEST(TextControls, AWholeTextIsLaidOutInItsOwnWrapModeOnly) {
       {"a long run cleared", prose + u' ' + run, QString(), true},
       {"a long run after nothing", QString(), run, false},
   };
-  for (const Control& control : controls) {
+  for (const TextControl& control : MemoAndRichEdit(form)) {
     control.control->SetBounds(0, 0, 180, 300);
     form.Show();
     LayoutLog log(control.document);
@@ -392,25 +398,7 @@ TEST(TextControls, ALongRunIsCutWhereTheLineEndsAndOtherTextWrapsAtBlanks) {
   const QString prose = U("Он долго шёл по берегу реки и думал о том, что завтра всё решится.");
   TForm form(nullptr);
   form.SetBounds(0, 0, 400, 400);
-  auto* memo = new TMemo(&form);
-  auto* rich = new TRichEdit(&form);
-  struct Control {
-    const char* name;
-    TControl* control;
-    std::function<void(const QString&)> setText;
-    QTextDocument* document;
-  };
-  const Control controls[] = {
-      {"memo", memo, [&](const QString& text) { memo->SetText(text); },
-       static_cast<QPlainTextEdit*>(memo->Widget())->document()},
-      {"rich edit", rich,
-       [&](const QString& text) {
-         rich->SetText(text);
-         rich->Document();
-       },
-       rich->Document()},
-  };
-  for (const Control& c : controls) {
+  for (const TextControl& c : MemoAndRichEdit(form)) {
     c.control->SetBounds(0, 0, 180, 300);
     form.Show();
     const int room = static_cast<QAbstractScrollArea*>(c.control->Widget())->viewport()->width();
