@@ -45,6 +45,49 @@ void DictionaryFixture::RefuseUpdates(const QString& table, const QString& reaso
            .arg(table, reason));
 }
 
+void DictionaryFixture::ChangeElsewhere(const QString& table, const QString& word,
+                                        const QString& column, const QString& value) {
+  sqlite3_stmt* s = nullptr;
+  const QByteArray sql =
+      QStringLiteral("UPDATE %1 SET %2 = ? WHERE Word = ?").arg(table, column).toUtf8();
+  if (sqlite3_prepare_v2(db_, sql.constData(), -1, &s, nullptr) != SQLITE_OK)
+    throw std::runtime_error(sqlite3_errmsg(db_));
+  const QByteArray valueText = value.toUtf8();
+  const QByteArray wordText = word.toUtf8();
+  sqlite3_bind_text(s, 1, valueText.constData(), static_cast<int>(valueText.size()),
+                    SQLITE_TRANSIENT);
+  sqlite3_bind_text(s, 2, wordText.constData(), static_cast<int>(wordText.size()),
+                    SQLITE_TRANSIENT);
+  const int done = sqlite3_step(s);
+  sqlite3_finalize(s);
+  if (done != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(db_));
+}
+
+QString DictionaryFixture::Stored(const QString& table, const QString& word,
+                                  const QString& column) const {
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(QFile::encodeName(dir_.filePath(QStringLiteral("slovar.mdb"))).constData(),
+                      &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    sqlite3_close(db);
+    throw std::runtime_error("cannot read the test database");
+  }
+  sqlite3_stmt* s = nullptr;
+  const QByteArray sql = QStringLiteral("SELECT %1 FROM %2 WHERE Word = ? ORDER BY rowid LIMIT 1")
+                             .arg(column, table)
+                             .toUtf8();
+  QString value = QStringLiteral("<no row>");
+  if (sqlite3_prepare_v2(db, sql.constData(), -1, &s, nullptr) == SQLITE_OK) {
+    const QByteArray wordText = word.toUtf8();
+    sqlite3_bind_text(s, 1, wordText.constData(), static_cast<int>(wordText.size()),
+                      SQLITE_TRANSIENT);
+    if (sqlite3_step(s) == SQLITE_ROW)
+      value = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
+  }
+  sqlite3_finalize(s);
+  sqlite3_close(db);
+  return value;
+}
+
 void DictionaryFixture::AddTable(const QString& name, const std::vector<Entry>& rows,
                                  const QString& numberType) {
   Exec(QStringLiteral("CREATE TABLE %1 (Word TEXT, Address INTEGER, Context TEXT, "

@@ -45,6 +45,14 @@ class DictionaryFixture {
   void Exec(const QString& sql);
   // The database refuses every update of the table, naming `reason`, as a protected record is.
   void RefuseUpdates(const QString& table, const QString& reason = QStringLiteral("нельзя"));
+  // Another program writes `value` into `column` of the rows of `word` in `table` while the
+  // program runs.
+  void ChangeElsewhere(const QString& table, const QString& word, const QString& column,
+                       const QString& value);
+  // What the file holds now in `column` of the first row of `word` in `table`, read on a
+  // connection of its own (the program's may still hold a file that was replaced); "<no row>"
+  // when there is none.
+  QString Stored(const QString& table, const QString& word, const QString& column) const;
   QString Dir() const { return dir_.path(); }
 
   // Builds Form1..Form4 as the program does; the main window is not shown.
