@@ -38,9 +38,13 @@ extern "C" void NoteEndSignal(int) {
 // starts, which then ends on a broken pipe as programs expect.
 extern "C" void DropBrokenPipe(int) {}
 
+// Takes `signal` unless the program was started ignoring it (nohup, a background job) or it is
+// taken already; a handling set back to the default since an earlier run is taken again.
 void Install(int signal, void (*handler)(int)) {
   struct sigaction previous {};
-  if (::sigaction(signal, nullptr, &previous) != 0 || previous.sa_handler == SIG_IGN) return;
+  if (::sigaction(signal, nullptr, &previous) != 0 || previous.sa_handler == SIG_IGN ||
+      previous.sa_handler == handler)
+    return;
   struct sigaction action {};
   action.sa_handler = handler;
   sigemptyset(&action.sa_mask);
@@ -48,9 +52,28 @@ void Install(int signal, void (*handler)(int)) {
   ::sigaction(signal, &action, nullptr);
 }
 
-// Makes the pipe and installs the handlers, once per process; false when there is no pipe.
-bool TakeSignals() {
-  static const bool taken = [] {
+// The signals' dispositions as the process was started, read once, before the first run takes
+// any: a signal ignored then stays ignored at every run.
+struct StartDispositions {
+  bool ignored[NSIG] = {};
+};
+
+const StartDispositions& AtStart() {
+  static const StartDispositions dispositions = [] {
+    StartDispositions read;
+    for (const int signal : {SIGTERM, SIGHUP, SIGINT, SIGPIPE}) {
+      struct sigaction previous {};
+      read.ignored[signal] =
+          ::sigaction(signal, nullptr, &previous) == 0 && previous.sa_handler == SIG_IGN;
+    }
+    return read;
+  }();
+  return dispositions;
+}
+
+// Makes the pipe once per process; false when there is none.
+bool MakePipe() {
+  static const bool made = [] {
     int ends[2];
     if (::pipe2(ends, O_CLOEXEC | O_NONBLOCK) != 0) {
       // Without the pipe the signals keep their default handling: they end the program unsaved,
@@ -60,11 +83,20 @@ bool TakeSignals() {
     }
     g_readEnd = ends[0];
     g_writeEnd.store(ends[1]);
-    for (const int signal : kEndSignals) Install(signal, NoteEndSignal);
-    Install(SIGPIPE, DropBrokenPipe);
     return true;
   }();
-  return taken;
+  return made;
+}
+
+// Installs the handlers, at every run: something between runs may have set one back to its
+// default, which would end the program unsaved. False when there is no pipe.
+bool TakeSignals() {
+  const StartDispositions& start = AtStart();
+  if (!MakePipe()) return false;
+  for (const int signal : kEndSignals)
+    if (!start.ignored[signal]) Install(signal, NoteEndSignal);
+  if (!start.ignored[SIGPIPE]) Install(SIGPIPE, DropBrokenPipe);
+  return true;
 }
 
 // Reads every byte waiting; true when there was one.

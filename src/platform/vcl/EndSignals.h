@@ -5,7 +5,8 @@
 //
 // Once taken, the signals stay taken until the process exits: after the instance has gone (the
 // message loop has ended, the program is ending) a signal is still caught and changes nothing, so
-// that no late or repeated request ends an ending program by the signal's default action. The
+// that no late or repeated request ends an ending program by the signal's default action. Each
+// instance takes them again where their handling has been set back to the default since. The
 // pipe lives as long as the process, so a handler never writes into a closed descriptor, nor into
 // a number the process has since given to another file.
 #pragma once
