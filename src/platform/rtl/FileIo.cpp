@@ -153,6 +153,10 @@ QString WorkingFolderPath() {
 }
 
 QString RemovedWorkingFolderPath() {
+  // A working folder that is there is not a removed one, whatever its name: only a removed folder
+  // has no link left.
+  struct stat folder {};
+  if (::stat(".", &folder) != 0 || folder.st_nlink > 0) return {};
   char target[4096];
   const ssize_t size = ::readlink("/proc/self/cwd", target, sizeof target);
   if (size <= 0 || size == static_cast<ssize_t>(sizeof target)) return {};

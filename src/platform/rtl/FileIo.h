@@ -26,7 +26,7 @@ QString ResolveChosenFileName(const QString& fileName);
 QString WorkingFolderPath();
 
 // Where the working folder was once it has been removed while the program runs, as the system
-// remembers it; empty while it is there, or when the system does not remember.
+// remembers it; empty while it is there, whatever its name, or when the system does not remember.
 QString RemovedWorkingFolderPath();
 
 // Creates or replaces a file with the given bytes, whole or not at all (a temporary file beside it

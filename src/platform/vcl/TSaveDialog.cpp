@@ -22,17 +22,27 @@ QString QtFilterFromFilter(const QString& filter) {
 // The file chosen last leads back to where the reader saved; the working folder is where the
 // program's own outputs are; once it is removed, the nearest folder above it keeps the reader
 // close to those files, rather than in Qt's fallback "Компьютер", which gives back relative names,
-// or in a folder some earlier dialog left in Qt's settings.
+// or in a folder some earlier dialog left in Qt's settings. Whatever stands at the removed folder's
+// path now (a folder made again, a link to another one) is not where the reader was: the dialog
+// never opens there, nor below it.
 QString SaveDialogStartFolder(const QString& lastFile, const QString& workingFolder,
                               const QString& removedWorkingFolder) {
-  const auto isFolder = [](const QString& path) {
-    return QDir::isAbsolutePath(path) && QFileInfo(path).isDir();
+  const QString removed = QDir::isAbsolutePath(removedWorkingFolder)
+                              ? QDir::cleanPath(removedWorkingFolder)
+                              : QString();
+  const auto atOrBelowRemoved = [&removed](const QString& path) {
+    if (removed.isEmpty()) return false;
+    const QString clean = QDir::cleanPath(path);
+    return clean == removed || clean.startsWith(removed == u'/' ? removed : removed + u'/');
+  };
+  const auto isFolder = [&](const QString& path) {
+    return QDir::isAbsolutePath(path) && !atOrBelowRemoved(path) && QFileInfo(path).isDir();
   };
   if (const QString folder = QFileInfo(lastFile).path(); isFolder(folder)) return folder;
   if (isFolder(workingFolder)) return workingFolder;
-  if (QDir::isAbsolutePath(removedWorkingFolder)) {
-    for (QString folder = QDir::cleanPath(removedWorkingFolder);;) {
-      if (isFolder(folder)) return folder;
+  if (!removed.isEmpty()) {
+    for (QString folder = QFileInfo(removed).path();;) {
+      if (QFileInfo(folder).isDir()) return folder;
       const QString above = QFileInfo(folder).path();
       if (above == folder) break;
       folder = above;

@@ -36,8 +36,9 @@ class TSaveDialog : public TComponent {
 
 // The folder a save dialog opens in, always one that is there: the folder of `lastFile` (the file
 // chosen last, a full path; may be empty) while it is there, else `workingFolder`, else the
-// nearest folder that is there at or above `removedWorkingFolder` (where the working folder was),
-// else the home folder or, without one, the root. Either folder may be empty when it is not known.
+// nearest folder that is there above `removedWorkingFolder` (where the working folder was), else
+// the home folder or, without one, the root. Nothing at or below the removed folder's path is
+// taken, whatever stands there now. Either folder may be empty when it is not known.
 QString SaveDialogStartFolder(const QString& lastFile, const QString& workingFolder,
                               const QString& removedWorkingFolder);
 

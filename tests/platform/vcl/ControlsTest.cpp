@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/FileIo.h"
 #include "platform/vcl/Vcl.h"
 #include "support/QtPrinters.h"
 #include "support/RemovedWorkingFolder.h"
@@ -270,7 +271,9 @@ TEST(SaveDialog, StartsInTheFirstFolderThatIsThere) {
   const QString kept = dir.filePath("сохранено");
   const QString work = dir.filePath("рабочая");
   const QString gone = dir.filePath("удалена");
-  ASSERT_TRUE(QDir().mkdir(kept) && QDir().mkdir(work));
+  // A link to the kept folder stands where a removed working folder was.
+  const QString link = dir.filePath("ссылка");
+  ASSERT_TRUE(QDir().mkdir(kept) && QDir().mkdir(work) && QFile::link(kept, link));
   const struct {
     const char* what;
     QString lastFile, workingFolder, removedFolder, opens;
@@ -282,7 +285,15 @@ TEST(SaveDialog, StartsInTheFirstFolderThatIsThere) {
       {"a relative name", "./a.txt", work, "", work},
       {"working folder removed", "", "", gone, dir.path()},
       {"removed, and the folder above it too", gone + "/a.txt", "", gone + "/ниже/ещё", dir.path()},
-      {"removed, and made again", "", "", kept, kept},
+      // Whatever stands at the removed folder's path now is not where the reader was.
+      {"removed, and made again", "", "", kept, dir.path()},
+      {"removed, and made again, the file chosen last in it", kept + "/a.txt", "", kept,
+       dir.path()},
+      {"removed, and made again, the file chosen last below it", kept + "/ниже/a.txt", "", kept,
+       dir.path()},
+      {"removed, a link in its place", link + "/a.txt", "", link, dir.path()},
+      {"removed, a folder whose name begins with its name", work + "/a.txt", "", work.chopped(2),
+       work},
       {"no working folder known", "", "", "", QDir::homePath()},
   };
   for (const auto& c : cases) {
@@ -308,6 +319,26 @@ TEST(SaveDialog, StartFolderFollowsTheWorkingFolderAndTheFileChosenLast) {
   };
   ASSERT_TRUE(dialog.Execute());
   EXPECT_EQ(dialog.StartFolder(), kept.path());
+}
+
+// A working folder that is there is never taken for a removed one, whatever its name; one made
+// again where the removed one was is never opened.
+TEST(SaveDialog, TakesTheWorkingFolderForRemovedOnlyWhenItIs) {
+  QTemporaryDir dir;
+  const QString named = dir.filePath("рабочая (deleted)");
+  ASSERT_TRUE(QDir().mkdir(named));
+  const QString previous = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(named));
+  EXPECT_EQ(RemovedWorkingFolderPath(), "");
+  EXPECT_EQ(TSaveDialog(nullptr).StartFolder(), named);
+  EXPECT_EQ(ResolveChosenFileName(named + "/a.txt"), named + "/a.txt");
+  QDir::setCurrent(previous);
+
+  RemovedWorkingFolder removed;
+  ASSERT_TRUE(QDir().mkdir(removed.Path()));
+  EXPECT_EQ(RemovedWorkingFolderPath(), removed.Path());
+  EXPECT_EQ(TSaveDialog(nullptr).StartFolder(), QFileInfo(removed.Path()).path());
+  QDir().rmdir(removed.Path());
 }
 
 }  // namespace
