@@ -148,15 +148,15 @@ void TForm1::ApplyGroups() {
   letterOnView_ = ListBox1->ItemIndex();
 }
 
-bool TForm1::SavePendingEdit(const QString& question) {
+bool TForm1::SavePendingEdit(EditQuestion question) {
   if (ADODataSet1->State() != dsEdit) {
     unansweredRefusal_.reset();
     return true;
   }
-  // A refusal whose question the program's end took away is asked about again as it was, and
-  // nothing is written before the reader answers: the record may have been taken over as it is
-  // stored now, and a save would write the reader's text over the newer one unasked.
-  QString reason = unansweredRefusal_.value_or(QString());
+  // A refusal the reader has not answered is asked about again as it was, and nothing is written
+  // before the reader answers: the record may have been taken over as it is stored now, and a save
+  // would write the reader's text over the newer one unasked.
+  EditRefusal refusal = unansweredRefusal_.value_or(EditRefusal());
   if (!unansweredRefusal_) {
     try {
       ADODataSet1->Post();
@@ -165,13 +165,13 @@ bool TForm1::SavePendingEdit(const QString& question) {
       // The data set has taken the entry as it is stored now, the typed text kept: the mark, the
       // title and the context follow it before the reader is asked about it.
       ShowEntry();
-      reason = ExceptionBoxText(e.Message());
+      refusal.reason = ExceptionBoxText(e.Message());
+      refusal.writtenOverNewer = true;
     } catch (const Exception& e) {
-      reason = ExceptionBoxText(e.Message());
+      refusal.reason = ExceptionBoxText(e.Message());
     }
-    // An edit that cannot be saved must not hold the reader on its entry for good, nor be lost
-    // unasked: the reader hears why once and chooses. "Да" gives up every value typed into the
-    // entry, the refused one or not, so when there are several the question names them all.
+    // "Да" gives up every value typed into the entry, the refused one or not, so when there are
+    // several the question names them all.
     QStringList typed;
     for (const auto& [edit, name] :
          {std::pair{DBEdit1, kHeadwordFieldName}, std::pair{DBEdit3, kMeaningNumberFieldName},
@@ -181,25 +181,56 @@ bool TForm1::SavePendingEdit(const QString& question) {
       if (field && field->Value() != field->OldValue())
         typed << QStringLiteral("%1 «%2»").arg(name, field->AsString());
     }
-    if (typed.size() > 1)
-      reason +=
-          QStringLiteral("\n\n") + kTypedValuesDroppedText.arg(typed.join(QStringLiteral(", ")));
+    if (typed.size() > 1) refusal.typed = typed;
   }
-  // With nobody to ask (the session ends without the reader's attention) the edit is given up as
-  // "Да" gives it up: the database stays as it was.
-  if (Application->MayAsk()) {
-    const int answer = QuestionBox(question.arg(reason));
-    // Taken away unanswered by the program's end: kept, to be asked about again.
-    if (answer == mrNone) {
-      unansweredRefusal_ = reason;
-      return false;
+  // An edit that cannot be saved must not hold the reader on its entry for good, nor be lost
+  // unasked: the reader hears why once and chooses.
+  if (!Application->MayAsk()) {
+    // Nobody to ask. The session's save ends nothing: the edit stays in its field, unwritten, and
+    // the reader's next save asks about it. The close the session orders gives it up as "Да"
+    // would: the database stays as it was.
+    if (question == EditQuestion::Session) {
+      unansweredRefusal_ = refusal;
+      return true;
     }
     unansweredRefusal_.reset();
-    if (answer != mrYes) return false;
+    ADODataSet1->Cancel();
+    return true;
+  }
+  const int answer = QuestionBox(EditQuestionText(question, refusal));
+  // Taken away unanswered by the program's end: kept, to be asked about again.
+  if (answer == mrNone) {
+    unansweredRefusal_ = refusal;
+    return false;
   }
   unansweredRefusal_.reset();
+  if (answer != mrYes) return false;
   ADODataSet1->Cancel();
   return true;
+}
+
+QString TForm1::EditQuestionText(EditQuestion question, const EditRefusal& refusal) {
+  const QString yes = refusal.typed.isEmpty()
+                          ? kEditDroppedAnswer
+                          : kTypedValuesDroppedAnswer.arg(refusal.typed.join(QStringLiteral(", ")));
+  const QString overwrite = refusal.writtenOverNewer ? kWrittenOverNewerText : QString();
+  QString ask;
+  QString no;
+  switch (question) {
+    case EditQuestion::Step:
+      ask = kGoOnWithoutEditQuestion;
+      no = kStayOnEntryAnswer.arg(overwrite);
+      break;
+    case EditQuestion::Close:
+      ask = kCloseWithoutEditQuestion;
+      no = kKeepRunningAnswer.arg(overwrite);
+      break;
+    case EditQuestion::Session:
+      ask = kSessionSaveWithoutEditQuestion;
+      no = kCancelLogoutAnswer.arg(overwrite);
+      break;
+  }
+  return QStringLiteral("%1\n\n%2\n«Да» — %3\n«Нет» — %4").arg(refusal.reason, ask, yes, no);
 }
 
 bool TForm1::SaveBeforeStep() {
@@ -208,7 +239,7 @@ bool TForm1::SaveBeforeStep() {
   const int chosenLetter = ListBox1->ItemIndex();
   const int chosenNest = ListBox2->ItemIndex();
   ShowChoice(genreOnView_, letterOnView_, NestInForce());
-  if (!SavePendingEdit(kGoOnWithoutEditQuestion)) return false;
+  if (!SavePendingEdit(EditQuestion::Step)) return false;
   ShowChoice(chosenGenre, chosenLetter, chosenNest);
   return true;
 }
@@ -264,7 +295,7 @@ bool TForm1::SelectionToSave() {
   // The selection is saved as the database holds it: a pending edit is saved first, or given up,
   // as before any step, and the entry then shows as it is stored.
   if (ADODataSet1->State() == dsEdit) {
-    if (!SavePendingEdit(kGoOnWithoutEditQuestion)) return false;
+    if (!SavePendingEdit(EditQuestion::Step)) return false;
     ShowEntry();
   }
   if (!ADODataSet1->IsEmpty()) return true;

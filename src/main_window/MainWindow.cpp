@@ -85,7 +85,7 @@ void TForm1::FormActivate(TObject* Sender) {
 // reported with the question whether to close without it; otherwise the window stays open in the
 // edit.
 void TForm1::FormClose(TObject* Sender, TCloseAction& Action) {
-  if (!SavePendingEdit(kCloseWithoutEditQuestion)) {
+  if (!SavePendingEdit(EditQuestion::Close)) {
     Action = caNone;
     return;
   }
@@ -94,9 +94,10 @@ void TForm1::FormClose(TObject* Sender, TCloseAction& Action) {
 
 bool TForm1::SaveEditForSession() {
   if (ADODataSet1->State() != dsEdit) return true;
-  if (!SavePendingEdit(kSessionSaveWithoutEditQuestion)) return false;
-  // Saved or given up: the entry shows as it is stored, as after the save before an export.
-  ShowEntry();
+  if (!SavePendingEdit(EditQuestion::Session)) return false;
+  // Saved or given up: the entry shows as it is stored, as after the save before an export. An
+  // edit kept unasked stays on screen as it is.
+  if (ADODataSet1->State() != dsEdit) ShowEntry();
   return true;
 }
 

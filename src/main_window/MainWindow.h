@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <cstdint>
@@ -130,8 +131,9 @@ class TForm1 : public TForm {
   void FormActivate(TObject* Sender);
   void FormClose(TObject* Sender, TCloseAction& Action);
   // The desktop session asks for the data to be saved (a logout, a checkpoint): a pending edit is
-  // saved, or asked about as before a step when it cannot be, and the window stays as it is.
-  // False when the reader keeps the edit ("Нет").
+  // saved, or asked about when it cannot be and the session gives leave, and the window stays as
+  // it is. Without the leave the edit stays in its field, unwritten, and the reader's next save
+  // asks about it. False when the reader keeps the edit ("Нет"): the logout is to be cancelled.
   bool SaveEditForSession();
   // The process ends with no window left (the display is gone): a pending edit that saves is
   // saved; one the database refuses, or whose question the reader has not answered, stays
@@ -221,13 +223,28 @@ class TForm1 : public TForm {
   // Every control's visibility from the groups and the entry on view, in one place.
   void ApplyGroups();
 
+  // The question a refused edit brings: before a step, at the close, at the session's request to
+  // save.
+  enum class EditQuestion { Step, Close, Session };
+  // A refused save as the reader is asked about it.
+  struct EditRefusal {
+    QString reason;     // the data layer's text
+    QStringList typed;  // every value typed into the entry, by field, when there are several
+    // The record was changed in the database meanwhile and is held as it is stored now: the next
+    // save writes the text over the newer value.
+    bool writtenOverNewer = false;
+  };
+  // The question's text: the reason, the question, then once what "Да" does and once what "Нет"
+  // does.
+  static QString EditQuestionText(EditQuestion question, const EditRefusal& refusal);
   // Saves a pending edit of the current record. When the database refuses it, one question box
-  // (`question`, %1 the reason) asks whether to go on without it: "Да" drops the edit, nothing is
-  // written and the caller goes on (true); "Нет" keeps the edit in its field and the caller must
-  // stop (false). True at once without an edit. A question the program's end takes away
-  // unanswered keeps the edit (false), and the next save asks again with the same reason before
-  // anything is written; with nobody to ask, the edit is dropped.
-  bool SavePendingEdit(const QString& question);
+  // (EditQuestionText) asks whether to go on without it: "Да" drops the edit, nothing is written
+  // and the caller goes on (true); "Нет" keeps the edit in its field and the caller must stop
+  // (false). True at once without an edit. A question the program's end takes away unanswered
+  // keeps the edit (false), and the next save asks again with the same reason before anything is
+  // written. With nobody to ask, the session's save keeps the edit the same way but lets the
+  // caller go on (true); the close drops it.
+  bool SavePendingEdit(EditQuestion question);
   // The save before a step that brings another entry: while the edit is saved, and the reader is
   // asked about it when it cannot be, the genre, the letter and the nest shown are those of the
   // entry on view; the reader's new choice comes back only when the step goes on. False when the
@@ -288,9 +305,9 @@ class TForm1 : public TForm {
   // What the sign's control shows: the number typed, the option or the nest chosen.
   QVariant SignShown(FilterSign sign) const;
   FilterSign filterSign_ = FilterSign::None;
-  // The reason of a refused save whose question was taken away unanswered; nothing is written
-  // until the reader answers it.
-  std::optional<QString> unansweredRefusal_;
+  // A refused save whose question was taken away unanswered, or not put for want of the
+  // session's leave; nothing is written until the reader answers it.
+  std::optional<EditRefusal> unansweredRefusal_;
   QVariant signShown_;  // what the sign showed when its filter was set
 
   // Checks the genre's button and selects the letter and the nest (-1: none), raising no click.

@@ -19,29 +19,40 @@ inline const QString kCorpusLoadTakesMinutesText =
 inline const QString kAddressOrderTakesMinutesText =
     QStringLiteral("Сортировка по адресам может занять несколько минут");
 
-// An edit the database refused, asked about before the step that would take its entry off the
-// screen; %1 is the reason, as the data layer gives it.
-inline const QString kGoOnWithoutEditQuestion = QStringLiteral(
-    "%1\n\nПродолжить без этого изменения?\n«Да» — изменение будет отброшено, в базе данных "
-    "ничего не изменится.\n«Нет» — остаться на этой записи, изменение останется в поле.");
-// Said after the reason when the edit holds more typed values than the one refused: "Да" drops
-// them all. %1 lists them, each as the field's name below and the text in quotes.
-inline const QString kTypedValuesDroppedText =
-    QStringLiteral("«Да» отбросит все значения, введённые в эту запись: %1.");
+// The questions about an edit the database refused: the reason, as the data layer gives it, then
+// the question, then once what "Да" does and once what "Нет" does (EditQuestionText puts them
+// together). Asked before a step that would take the entry off the screen:
+inline const QString kGoOnWithoutEditQuestion = QStringLiteral("Продолжить без этого изменения?");
+inline const QString kStayOnEntryAnswer =
+    QStringLiteral("остаться на этой записи, изменение останется в поле%1.");
+// At the close:
+inline const QString kCloseWithoutEditQuestion =
+    QStringLiteral("Закрыть программу без этого изменения?");
+inline const QString kKeepRunningAnswer =
+    QStringLiteral("программа останется открытой, изменение останется в поле%1.");
+// When the desktop session asks the program to save its data (a logout, a checkpoint):
+inline const QString kSessionSaveWithoutEditQuestion = QStringLiteral(
+    "Сеанс работы просит программу сохранить данные. Продолжить без этого изменения?");
+inline const QString kCancelLogoutAnswer = QStringLiteral(
+    "программа останется открытой, изменение останется в поле%1; выход из сеанса, если он "
+    "начат, будет отменён.");
+// What "Да" does: drops the one value typed, or every value typed into the entry, the refused one
+// or not (%1 lists them, each as the field's name below and the text in quotes).
+inline const QString kEditDroppedAnswer =
+    QStringLiteral("изменение будет отброшено, в базе данных ничего не изменится.");
+inline const QString kTypedValuesDroppedAnswer = QStringLiteral(
+    "будут отброшены все значения, введённые в эту запись: %1; в базе данных ничего не "
+    "изменится.");
 inline const QString kHeadwordFieldName = QStringLiteral("заголовок");
 inline const QString kMeaningNumberFieldName = QStringLiteral("номер значения");
 inline const QString kMeaningFieldName = QStringLiteral("значение");
 inline const QString kFirstFrequencyFieldName = QStringLiteral("первая частота");
 inline const QString kSecondFrequencyFieldName = QStringLiteral("вторая частота");
-inline const QString kSessionSaveWithoutEditQuestion = QStringLiteral(
-    "%1\n\nСеанс работы просит программу сохранить данные. Продолжить без этого изменения?\n«Да» "
-    "— изменение будет отброшено, в базе данных ничего не изменится.\n«Нет» — программа "
-    "останется открытой, изменение останется в поле; выход из сеанса, если он начат, будет "
-    "отменён.");
-inline const QString kCloseWithoutEditQuestion = QStringLiteral(
-    "%1\n\nЗакрыть программу без этого изменения?\n«Да» — изменение будет отброшено, в базе "
-    "данных ничего не изменится.\n«Нет» — программа останется открытой, изменение останется в "
-    "поле.");
+// Said in the "Нет" line when the record was changed in the database meanwhile: the entry is now
+// held as it is stored, so the next save of the text (a step, the close, the session's save, the
+// end of a program that lost its display) writes it over the newer value.
+inline const QString kWrittenOverNewerText =
+    QStringLiteral(" и при следующем сохранении будет записано поверх нового значения");
 
 // Files and programs; %1 is the file's path.
 inline const QString kGuideViewerNotStartedText =

@@ -24,7 +24,7 @@ void TForm1::ADODataSet1AfterOpen(TDataSet* DataSet) {
 // so that a refusal asks the reader as before any other step: the move goes on without the edit,
 // or does not happen.
 bool TForm1::DBNavigator1BeforeAction(TObject* Sender, TNavigateBtn Button) {
-  return SavePendingEdit(kGoOnWithoutEditQuestion);
+  return SavePendingEdit(EditQuestion::Step);
 }
 
 // Runs after the navigator has moved the data set (and saved a pending edit on the way): shows

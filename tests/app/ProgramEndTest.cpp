@@ -49,13 +49,6 @@ QString KeptText(Kept kept) {
   return {};
 }
 
-QString StoredMeaning(const QString& dir) {
-  return DataStore::Open(dir + QStringLiteral("/slovar.mdb"), QString())
-      ->Select(QStringLiteral("SELECT * FROM bl"))
-      .rows.at(0)[4]
-      .toString();
-}
-
 // What the case checks as it goes, and what the run found afterwards.
 struct Ending {
   DictionaryFixture* dictionary = nullptr;
@@ -78,15 +71,12 @@ struct Ending {
                Form1->ADODataSet1->State() != dsEdit && Form1->ADODataSet1->RecNo() == 1 &&
                Form1->DBNavigator1->Visible() && Form1->DBEdit4->Text() == KeptText(kept),
            QStringLiteral("%1: the program does not run on the entry as stored").arg(when));
-    Expect(StoredMeaning(dictionary->Dir()) == KeptText(kept),
-           QStringLiteral("%1: the file holds %2").arg(when, StoredMeaning(dictionary->Dir())));
+    Expect(dictionary->Stored("bl", "БОК", "Meaning") == KeptText(kept),
+           QStringLiteral("%1: the file holds %2")
+               .arg(when, dictionary->Stored("bl", "БОК", "Meaning")));
   }
-  // Another program corrects the entry, then the reader steps to the next: the step's question
-  // about the change made elsewhere stands.
-  void ChangeElsewhereAndStep() const {
-    dictionary->Exec(QStringLiteral("UPDATE bl SET Meaning = '%1' WHERE Word = 'БОК'").arg(kElsewhere));
-    dictionary->PressNavigator(nbNext);
-  }
+  // Another program corrects the entry while the reader's text is pending.
+  void ChangeElsewhere() const { dictionary->ChangeElsewhere("bl", "БОК", "Meaning", kElsewhere); }
 };
 
 struct EndCase {
@@ -125,11 +115,6 @@ int Yes(Ending&, int, const QString&) {
   return mrYes;
 }
 
-// The question names the change made elsewhere and asks about `what`.
-void ExpectAskedAboutTheChange(Ending& run, const QString& text, const QString& what) {
-  run.Expect(text.contains(QStringLiteral("её изменили в базе данных")) && text.contains(what),
-             QStringLiteral("not the question about the change made elsewhere: ") + text);
-}
 const QString kStepQuestion = QStringLiteral("Продолжить без этого изменения?");
 const QString kCloseQuestion = QStringLiteral("Закрыть программу без этого изменения?");
 const QString kSessionQuestion = QStringLiteral("Сеанс работы просит программу сохранить данные");
@@ -168,7 +153,7 @@ const QString kSessionQuestion = QStringLiteral("Сеанс работы про�
   for (const int signal : {SIGTERM, SIGHUP, SIGINT, SIGPIPE}) SendToSelf(signal);
 
   run.Expect(exitCode == 0, QStringLiteral("exit code %1").arg(exitCode));
-  const QString meaning = StoredMeaning(dictionary.Dir());
+  const QString meaning = dictionary.Stored("bl", "БОК", "Meaning");
   run.Expect(meaning == KeptText(c.kept), QStringLiteral("stored: ") + meaning);
   run.Expect(run.questions == c.questions, QStringLiteral("%1 questions").arg(run.questions));
   for (const TMessageRecord& message : dictionary.script.Messages)
@@ -195,41 +180,7 @@ TEST(ProgramEnd, ASignalClosesTheWindowWhichSavesTheEditOrAsks) {
     const auto send = [sent](Ending&) { SendToSelf(sent); };
     cases.push_back({name, false, send, Unexpected, Kept::Typed, 0});
     cases.push_back({std::string(name) + ", refused", true, send, Yes, Kept::Stored, 1});
-    // The step's question is taken away unanswered, whatever the reader would have answered; the
-    // close asks again, naming the change made elsewhere, and "Да" keeps the other program's text.
-    cases.push_back({std::string(name) + " while a step asks about a change made elsewhere", false,
-                     [](Ending& run) { run.ChangeElsewhereAndStep(); },
-                     [sent](Ending& run, int n, const QString& text) {
-                       ExpectAskedAboutTheChange(run, text, n == 1 ? kStepQuestion : kCloseQuestion);
-                       if (n == 1) ProcessSignal(sent);
-                       return n == 1 ? mrNo : mrYes;
-                     },
-                     Kept::Elsewhere, 2});
   }
-  // A second request while the close asks ends the program without the edit.
-  cases.push_back({"SIGTERM while a step asks about a change made elsewhere, then again", false,
-                   [](Ending& run) { run.ChangeElsewhereAndStep(); },
-                   [](Ending& run, int n, const QString& text) {
-                     ExpectAskedAboutTheChange(run, text, n == 1 ? kStepQuestion : kCloseQuestion);
-                     ProcessSignal(SIGTERM);
-                     return mrNo;
-                   },
-                   Kept::Elsewhere, 2});
-  // The reader's own "Нет" at the close keeps the text; the reader's own close then writes it over
-  // the newer one, as the question said.
-  cases.push_back({"SIGTERM while a step asks about a change made elsewhere, kept", false,
-                   [](Ending& run) { run.ChangeElsewhereAndStep(); },
-                   [](Ending& run, int n, const QString& text) {
-                     if (n == 1) ProcessSignal(SIGTERM);
-                     if (n == 2)
-                       QTimer::singleShot(50, [&run] {
-                         run.ExpectStillEditing("after \"Нет\" at the close");
-                         Form1->Close();
-                       });
-                     if (n == 3) run.faults << QStringLiteral("asked again: ") + text;
-                     return mrNo;
-                   },
-                   Kept::Typed, 2});
   // A refused edit is asked about again at the close, with the same reason.
   cases.push_back({"SIGTERM while a step asks about a refused edit", true,
                    [](Ending& run) { run.dictionary->PressNavigator(nbNext); },
@@ -294,24 +245,28 @@ struct Leave {
   mutable bool asked_ = false;
 };
 
+// The session's request to save, with what it must return (false: the logout is cancelled) and
+// whether it asks for the leave.
+void SessionSaves(Ending& run, const Leave& leave, bool goesOn, bool asksLeave) {
+  leave.asked_ = false;
+  run.Expect(Application->SaveForSession(leave.Ask(run)) == goesOn,
+             goesOn ? QStringLiteral("the session's end cancelled")
+                    : QStringLiteral("the session's end not cancelled"));
+  run.Expect(leave.asked_ == asksLeave, leave.asked_ ? QStringLiteral("leave asked for")
+                                                     : QStringLiteral("no leave asked for"));
+}
+
+const Leave kGranted{true};
+const Leave kDenied{false};
+
 // The session asks the program to save: at a checkpoint and before a logout alike, the window stays
 // open on the reader's entry. The session then orders the end, which finds nothing pending, or the
 // case ends the program otherwise.
 TEST(ProgramEnd, TheSessionsRequestSavesAndTheWindowStays) {
-  static const Leave granted{true};
-  static const Leave denied{false};
-  // The session's request to save, with what it must return and whether it asks for the leave.
-  const auto save = [](Ending& run, const Leave& leave, bool goesOn, bool asksLeave) {
-    run.Expect(Application->SaveForSession(leave.Ask(run)) == goesOn,
-               goesOn ? QStringLiteral("the session's end cancelled")
-                      : QStringLiteral("the session's end not cancelled"));
-    run.Expect(leave.asked_ == asksLeave, leave.asked_ ? QStringLiteral("leave asked for")
-                                                       : QStringLiteral("no leave asked for"));
-  };
   // Saves, then lets the session end the program once the window has been seen to stay.
-  const auto saveThenEnd = [save](const Leave& leave, bool asksLeave, Kept kept) {
-    return [save, &leave, asksLeave, kept](Ending& run) {
-      save(run, leave, true, asksLeave);
+  const auto saveThenEnd = [](const Leave& leave, bool asksLeave, Kept kept) {
+    return [&leave, asksLeave, kept](Ending& run) {
+      SessionSaves(run, leave, true, asksLeave);
       run.ExpectRunningOn(kept, "after the session's request");
       QTimer::singleShot(50, [&run, kept] {
         run.ExpectRunningOn(kept, "a while after the session's request");
@@ -321,10 +276,28 @@ TEST(ProgramEnd, TheSessionsRequestSavesAndTheWindowStays) {
   };
   ExpectEachEnds({
       // Nothing to ask: the manager is not kept waiting for the reader.
-      {"saved", false, saveThenEnd(granted, false, Kept::Typed), Unexpected, Kept::Typed, 0},
-      {"refused, no leave", true, saveThenEnd(denied, true, Kept::Stored), Unexpected,
-       Kept::Stored, 0},
-      {"refused, given up", true, saveThenEnd(granted, true, Kept::Stored),
+      {"saved", false, saveThenEnd(kGranted, false, Kept::Typed), Unexpected, Kept::Typed, 0},
+      // Without the leave the edit stays in its field unwritten, the logout goes on, and the
+      // reader's next step asks about it with its reason; "Да" gives it up.
+      {"refused, no leave", true,
+       [](Ending& run) {
+         SessionSaves(run, kDenied, true, true);
+         run.ExpectStillEditing("after the session's request");
+         run.Expect(run.dictionary->Stored("bl", "БОК", "Meaning") == kStored,
+                    QStringLiteral("written without leave"));
+         QTimer::singleShot(50, [&run] {
+           run.ExpectStillEditing("a while after the session's request");
+           run.dictionary->PressNavigator(nbNext);
+           SessionOrdersEnd();
+         });
+       },
+       [](Ending& run, int, const QString& text) {
+         run.Expect(text.contains(QStringLiteral("нельзя")) && text.contains(kStepQuestion),
+                    QStringLiteral("not the step's question about the refusal: ") + text);
+         return mrYes;
+       },
+       Kept::Stored, 1},
+      {"refused, given up", true, saveThenEnd(kGranted, true, Kept::Stored),
        [](Ending& run, int, const QString& text) {
          run.Expect(text.contains(kSessionQuestion), QStringLiteral("not the session's question"));
          return mrYes;
@@ -332,51 +305,140 @@ TEST(ProgramEnd, TheSessionsRequestSavesAndTheWindowStays) {
        Kept::Stored, 1},
       // "Нет" cancels the session's end; the window's own close then ends the program on "Да".
       {"refused, kept", true,
-       [save](Ending& run) {
-         save(run, granted, false, true);
+       [](Ending& run) {
+         SessionSaves(run, kGranted, false, true);
          run.ExpectStillEditing("after the session's end was cancelled");
          Form1->Close();
        },
        [](Ending&, int n, const QString&) { return n == 1 ? mrNo : mrYes; }, Kept::Stored, 2},
-      {"changed elsewhere, given up", false,
-       [save](Ending& run) {
-         run.dictionary->Exec(
-             QStringLiteral("UPDATE bl SET Meaning = '%1' WHERE Word = 'БОК'").arg(kElsewhere));
-         save(run, granted, true, true);
-         run.ExpectRunningOn(Kept::Elsewhere, "after the session's request");
-         SendToSelf(SIGTERM);
-       },
-       [](Ending& run, int, const QString& text) {
-         ExpectAskedAboutTheChange(run, text, kSessionQuestion);
-         return mrYes;
-       },
-       Kept::Elsewhere, 1},
-      // A request that finds a step's question standing leaves it to the reader; the reader's
-      // "Да" then gives the edit up.
-      {"while a step asks", false, [](Ending& run) { run.ChangeElsewhereAndStep(); },
-       [save](Ending& run, int n, const QString&) {
-         if (n == 1) {
-           save(run, granted, true, false);
-           run.Expect(StoredMeaning(run.dictionary->Dir()) == kElsewhere,
-                      QStringLiteral("written while the step asked"));
-           QTimer::singleShot(50, [] { SendToSelf(SIGTERM); });
-         }
-         return mrYes;
-       },
-       Kept::Elsewhere, 1},
-      // The session's order to end while a step asks: the question goes unanswered, and with no
-      // leave to ask the close leaves the edit unwritten.
-      {"ordered to end while a step asks", false,
-       [](Ending& run) { run.ChangeElsewhereAndStep(); },
-       [](Ending&, int, const QString&) {
-         SessionOrdersEnd();
-         for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
-         return mrNo;
-       },
-       Kept::Elsewhere, 1},
       // An order to end with an edit that saves: saved, nothing asked.
       {"ordered to end", false, [](Ending&) { SessionOrdersEnd(); }, Unexpected, Kept::Typed, 0},
   });
+}
+
+// Another program corrects the entry while the reader's text is pending. The reader is asked
+// before anything is written over the newer value; only after the reader's own "Нет" does the next
+// save write the text, however it comes, as the question says. A question taken away by an ending
+// is asked again by the close.
+using Act = std::function<void(Ending&)>;
+enum class Question { Step, Close, Session };
+
+// One question of a run: which it must be, what comes while it stands, the reader's answer, and
+// what comes a little after the answer.
+struct Asked {
+  Question which;
+  Act whileItStands;
+  int answer;
+  Act after = nullptr;
+};
+
+struct ElsewhereCase {
+  std::string name;
+  Act start;  // after the change made elsewhere
+  std::vector<Asked> asked;
+  Kept kept;
+};
+
+Act Signal(int signal) {
+  return [signal](Ending&) { ProcessSignal(signal); };
+}
+Act Send(int signal) {
+  return [signal](Ending&) { SendToSelf(signal); };
+}
+// After the reader's "Нет": the program runs on with the text in its field, then is asked to end.
+Act KeptThenSend(int signal) {
+  return [signal](Ending& run) {
+    run.ExpectStillEditing("after \"Нет\"");
+    SendToSelf(signal);
+  };
+}
+const Act kNothing = [](Ending&) {};
+const Act kStep = [](Ending& run) { run.dictionary->PressNavigator(nbNext); };
+const Act kSessionSavesWithLeave = [](Ending& run) { SessionSaves(run, kGranted, true, true); };
+// The reader's "Нет" to the session's question cancels the logout.
+const Act kSessionSavesKept = [](Ending& run) { SessionSaves(run, kGranted, false, true); };
+// The session's request while a question stands leaves it to the reader: nothing is written and
+// no leave is asked for.
+const Act kSessionSavesWhileAsked = [](Ending& run) {
+  SessionSaves(run, kGranted, true, false);
+  run.Expect(run.dictionary->Stored("bl", "БОК", "Meaning") == kElsewhere,
+             QStringLiteral("written while the question stood"));
+};
+// Without leave nothing is asked nor written; the edit stays, and the reader's next step asks.
+const Act kSessionSavesWithoutLeaveThenStep = [](Ending& run) {
+  SessionSaves(run, kDenied, true, true);
+  run.ExpectStillEditing("after the session's request without leave");
+  kStep(run);
+};
+const Act kSessionOrdersEnd = [](Ending&) {
+  SessionOrdersEnd();
+  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+};
+const Act kReaderCloses = [](Ending& run) {
+  run.ExpectStillEditing("after \"Нет\" at the close");
+  Form1->Close();
+};
+
+EndCase FromRow(const ElsewhereCase& row) {
+  return {row.name,
+          false,
+          [start = row.start](Ending& run) {
+            run.ChangeElsewhere();
+            start(run);
+          },
+          [asked = row.asked](Ending& run, int n, const QString& text) {
+            if (n > static_cast<int>(asked.size())) {
+              run.faults << QStringLiteral("asked again: ") + text;
+              return mrYes;
+            }
+            const Asked& question = asked[n - 1];
+            static const QString kAsks[] = {kStepQuestion, kCloseQuestion, kSessionQuestion};
+            run.Expect(
+                text.contains(QStringLiteral("её изменили в базе данных")) &&
+                    text.contains(kAsks[static_cast<int>(question.which)]),
+                QStringLiteral("question %1 is not the one about the change: ").arg(n) + text);
+            // "Нет" promises the write over the newer value, once.
+            run.Expect(text.count(QStringLiteral("«Нет» — ")) == 1 &&
+                           text.contains(QStringLiteral(
+                               "в поле и при следующем сохранении будет записано поверх нового "
+                               "значения")),
+                       QStringLiteral("\"Нет\" does not say the text will be written: ") + text);
+            question.whileItStands(run);
+            if (question.after)
+              QTimer::singleShot(50, [&run, after = question.after] { after(run); });
+            return question.answer;
+          },
+          row.kept,
+          static_cast<int>(row.asked.size())};
+}
+
+TEST(ProgramEnd, AChangeMadeElsewhereIsWrittenOverOnlyAfterTheReadersNo) {
+  using enum Question;
+  // clang-format off
+  const ElsewhereCase rows[] = {
+      // An ending takes the step's question away; the close asks again.
+      {"SIGTERM while the step asks", kStep, {{Step, Signal(SIGTERM), mrNo}, {Close, kNothing, mrYes}}, Kept::Elsewhere},
+      {"SIGHUP while the step asks", kStep, {{Step, Signal(SIGHUP), mrNo}, {Close, kNothing, mrYes}}, Kept::Elsewhere},
+      {"SIGINT while the step asks", kStep, {{Step, Signal(SIGINT), mrNo}, {Close, kNothing, mrYes}}, Kept::Elsewhere},
+      {"SIGTERM while the step asks, then again", kStep, {{Step, Signal(SIGTERM), mrNo}, {Close, Signal(SIGTERM), mrNo}}, Kept::Elsewhere},
+      {"SIGTERM while the step asks, kept at the close", kStep, {{Step, Signal(SIGTERM), mrNo}, {Close, kNothing, mrNo, kReaderCloses}}, Kept::Typed},
+      // After the reader's "Нет" an ending's close writes the text, asking nothing.
+      {"\"Нет\" to the step, then SIGTERM", kStep, {{Step, kNothing, mrNo, KeptThenSend(SIGTERM)}}, Kept::Typed},
+      {"\"Нет\" to the step, then SIGHUP", kStep, {{Step, kNothing, mrNo, KeptThenSend(SIGHUP)}}, Kept::Typed},
+      {"\"Нет\" to the step, then SIGINT", kStep, {{Step, kNothing, mrNo, KeptThenSend(SIGINT)}}, Kept::Typed},
+      {"\"Нет\" to the step, then the session's order to end", kStep, {{Step, kNothing, mrNo, kSessionOrdersEnd}}, Kept::Typed},
+      // The session while the step asks leaves the question to the reader, or takes it away.
+      {"the session's save while the step asks", kStep, {{Step, kSessionSavesWhileAsked, mrYes, Send(SIGTERM)}}, Kept::Elsewhere},
+      {"the session's order to end while the step asks", kStep, {{Step, kSessionOrdersEnd, mrNo}}, Kept::Elsewhere},
+      // The session's own question; without leave the reader's next step asks.
+      {"the session's save, given up", kSessionSavesWithLeave, {{Session, kNothing, mrYes, Send(SIGTERM)}}, Kept::Elsewhere},
+      {"the session's save, kept, then the reader's close", kSessionSavesKept, {{Session, kNothing, mrNo, kReaderCloses}}, Kept::Typed},
+      {"the session's save without leave, then \"Нет\" to the step", kSessionSavesWithoutLeaveThenStep, {{Step, kNothing, mrNo, KeptThenSend(SIGTERM)}}, Kept::Typed},
+  };
+  // clang-format on
+  std::vector<EndCase> cases;
+  for (const ElsewhereCase& row : rows) cases.push_back(FromRow(row));
+  ExpectEachEnds(cases);
 }
 
 }  // namespace

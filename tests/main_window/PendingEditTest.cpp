@@ -240,8 +240,8 @@ const RefusalCase kRefusals[] = {
      "NotANumberBesideAMeaning",
      "«12а» — не целое число",
      {{&TForm1::DBEdit4, "бок лодки"}, {&TForm1::DBEdit5, "12а"}},
-     "«Да» отбросит все значения, введённые в эту запись: значение «бок лодки», первая частота "
-     "«12а»."},
+     "«Да» — будут отброшены все значения, введённые в эту запись: значение «бок лодки», первая "
+     "частота «12а»; в базе данных ничего не изменится."},
     {Refusal::ChangedMeanwhile,
      "ChangedMeanwhile",
      "после того как она была прочитана, её изменили в базе данных",
@@ -369,6 +369,13 @@ TEST_P(RefusedSaveTest, AsksOnceAndGoesOnWithoutTheEditOnlyOnYes) {
     EXPECT_FALSE(question.contains("все значения")) << question.toStdString();
   EXPECT_TRUE(question.contains(step.step == Step::Close ? "Закрыть программу без этого изменения?"
                                                          : "Продолжить без этого изменения?"));
+  // Once what "Да" does and once what "Нет" does; only "Нет" to a record changed meanwhile leaves
+  // the text to be written over the newer value, and only then does the question say so.
+  EXPECT_EQ(question.count("«Да»"), 1) << question.toStdString();
+  EXPECT_EQ(question.count("«Нет»"), 1) << question.toStdString();
+  EXPECT_EQ(question.contains("будет записано поверх нового значения"),
+            refusal.refusal == Refusal::ChangedMeanwhile)
+      << question.toStdString();
   EXPECT_FALSE(
       QString(question).remove(f.Dir() + "/slovar.mdb").contains(QRegularExpression("[A-Za-z]")))
       << question.toStdString();

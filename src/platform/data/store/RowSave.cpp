@@ -235,8 +235,8 @@ Row SaveRow(sqlite3* db, const QString& file, const QString& table, qint64 key, 
     if (current != asRead)
       throw ERecordChanged(
           QStringLiteral("Запись не сохранена: после того как она была прочитана, её изменили в "
-                         "базе данных %1. В базе осталось новое значение; ваше изменение "
-                         "осталось в поле и будет записано при следующем сохранении.")
+                         "базе данных %1. В базе осталось новое значение, в поле — ваше "
+                         "изменение.")
               .arg(file),
           current);
 
