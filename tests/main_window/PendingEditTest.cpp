@@ -5,18 +5,24 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <functional>
+#include <optional>
 
 #include "DictionaryFixture.h"
 #include "ScreenChecks.h"
 #include "dialogs/FindDialog.h"
 #include "main_window/MainWindow.h"
+#include "support/UnprivilegedUser.h"
 
 namespace {
 
@@ -96,12 +102,14 @@ class EditedLetter {
   }
 
   // Every row of the letter table as the file on disk holds it now, read on a connection of its
-  // own (the window's may still hold a file that was replaced).
+  // own (the window's may still hold a file that was replaced), at `onDisk` when the file was
+  // moved away.
   QStringList RowsOnDisk() const {
     QStringList rows;
     sqlite3* db = nullptr;
-    sqlite3_open_v2(QFile::encodeName(fixture.Dir() + "/slovar.mdb").constData(), &db,
-                    SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_open_v2(
+        QFile::encodeName(onDisk.isEmpty() ? fixture.Dir() + "/slovar.mdb" : onDisk).constData(),
+        &db, SQLITE_OPEN_READONLY, nullptr);
     sqlite3_stmt* s = nullptr;
     sqlite3_prepare_v2(db, "SELECT * FROM blb ORDER BY rowid", -1, &s, nullptr);
     while (sqlite3_step(s) == SQLITE_ROW) {
@@ -116,6 +124,7 @@ class EditedLetter {
   }
 
   DictionaryFixture fixture;
+  QString onDisk;
 };
 
 class PendingEditTest : public ::testing::TestWithParam<std::tuple<size_t, bool>> {
@@ -195,6 +204,10 @@ enum class Refusal {
   ContextChanged,
   Trigger,
   ReplacedFile,
+  FolderRemoved,
+  FolderRenamed,
+  FolderReadOnly,
+  FileAndFolderReadOnly,
   NotANumber,
   ChangedMeanwhile,
 };
@@ -207,7 +220,9 @@ const char kAnotherRecordReason[] =
 struct RefusalCase {
   Refusal refusal;
   const char* name;
-  const char* reason;  // what the question says of it
+  // What the question says of it; {file} stands for the database file's path, {folder} for its
+  // folder's, {moved} for where the folder was moved.
+  const char* reason;
   // The texts typed, by field, and what the question lists of them when "Да" drops several.
   std::vector<std::pair<TDBEdit * TForm1::*, const char*>> typed;
   const char* dropped = nullptr;
@@ -233,7 +248,31 @@ const RefusalCase kRefusals[] = {
      {{&TForm1::DBEdit4, "бок лодки"}}},
     {Refusal::ReplacedFile,
      "ReplacedFile",
-     "заменили или переместили после запуска программы",
+     "файл базы данных \"{file}\" заменили другим после того, как программа его открыла",
+     {{&TForm1::DBEdit4, "бок лодки"}}},
+    // The program's working folder, which holds the file, removed, renamed, or closed for writing.
+    {Refusal::FolderRemoved,
+     "FolderRemoved",
+     "рабочую папку программы \"{folder}\", в которой был файл базы данных \"{file}\", удалили "
+     "вместе с ним",
+     {{&TForm1::DBEdit4, "бок лодки"}}},
+    {Refusal::FolderRenamed,
+     "FolderRenamed",
+     "рабочую папку программы \"{folder}\", в которой был файл базы данных \"{file}\", "
+     "переименовали или переместили: теперь это папка \"{moved}\"",
+     {{&TForm1::DBEdit4, "бок лодки"}}},
+    {Refusal::FolderReadOnly,
+     "FolderReadOnly",
+     "рабочая папка программы \"{folder}\" закрыта для записи, а программа записывает в файл "
+     "базы данных \"{file}\" через журнал, который создаёт в этой папке; сам файл доступен для "
+     "записи",
+     {{&TForm1::DBEdit4, "бок лодки"}}},
+    // A file made read-only once open is still written through the program's descriptor: it
+    // refuses only with its folder.
+    {Refusal::FileAndFolderReadOnly,
+     "FileAndFolderReadOnly",
+     "файл базы данных \"{file}\" доступен только для чтения, и рабочая папка программы "
+     "\"{folder}\", в которой он лежит, закрыта для записи",
      {{&TForm1::DBEdit4, "бок лодки"}}},
     {Refusal::NotANumber, "NotANumber", "«12а» — не целое число", {{&TForm1::DBEdit5, "12а"}}},
     {Refusal::NotANumber,
@@ -285,6 +324,28 @@ TEST_P(RefusedSaveTest, AsksOnceAndGoesOnWithoutTheEditOnlyOnYes) {
   const auto& [refusal, step, yes] = GetParam();
   EditedLetter letter(refusal.number);
   DictionaryFixture& f = letter.fixture;
+  const QString folder = f.Dir();
+  const QString file = folder + "/slovar.mdb";
+  // Where the folder is moved to, or the file kept once its folder is removed.
+  QTemporaryDir elsewhere;
+  const QString moved = elsewhere.path() + "/перенесённая";
+  // The modes a case sets, put back so that the folder can be removed; the save is made as a user
+  // the modes bind.
+  struct Modes {
+    const QString& folder;
+    const QString& file;
+    bool set = false;
+    bool Set(mode_t fileMode) {
+      set = true;
+      return ::chmod(QFile::encodeName(file).constData(), fileMode) == 0 &&
+             ::chmod(QFile::encodeName(folder).constData(), 0555) == 0;
+    }
+    ~Modes() {
+      if (!set) return;
+      ::chmod(QFile::encodeName(folder).constData(), 0700);
+      ::chmod(QFile::encodeName(file).constData(), 0644);
+    }
+  } modes{folder, file};
   switch (refusal.refusal) {
     case Refusal::Deleted:
       f.Exec("DELETE FROM blb WHERE Word = 'БОК'");
@@ -314,6 +375,26 @@ TEST_P(RefusedSaveTest, AsksOnceAndGoesOnWithoutTheEditOnlyOnYes) {
                 0);
       break;
     }
+    case Refusal::FolderRemoved:
+      // The file removed with the folder is kept through another name, to see it unwritten.
+      letter.onDisk = elsewhere.filePath("slovar.mdb");
+      ASSERT_EQ(
+          ::link(QFile::encodeName(file).constData(), QFile::encodeName(letter.onDisk).constData()),
+          0);
+      ASSERT_TRUE(QDir(folder).removeRecursively());
+      break;
+    case Refusal::FolderRenamed:
+      ASSERT_EQ(
+          std::rename(QFile::encodeName(folder).constData(), QFile::encodeName(moved).constData()),
+          0);
+      letter.onDisk = moved + "/slovar.mdb";
+      break;
+    case Refusal::FolderReadOnly:
+      ASSERT_TRUE(modes.Set(0666));
+      break;
+    case Refusal::FileAndFolderReadOnly:
+      ASSERT_TRUE(modes.Set(0444));
+      break;
     case Refusal::NotANumber:
       break;
     case Refusal::ChangedMeanwhile:
@@ -340,6 +421,8 @@ TEST_P(RefusedSaveTest, AsksOnceAndGoesOnWithoutTheEditOnlyOnYes) {
 
   TCloseAction action = caHide;
   const auto takeStep = [&] {
+    std::optional<UnprivilegedUser> unprivileged;
+    if (modes.set) unprivileged.emplace();
     switch (step.step) {
       case Step::Navigator:
         f.PressNavigator(nbNext);
@@ -362,7 +445,11 @@ TEST_P(RefusedSaveTest, AsksOnceAndGoesOnWithoutTheEditOnlyOnYes) {
   const QString question = f.script.Messages[0].Text;
   EXPECT_EQ(f.script.Messages[0].Kind, TMessageKind::Question);
   EXPECT_TRUE(question.startsWith("Запись не сохранена: ")) << question.toStdString();
-  EXPECT_TRUE(question.contains(QString::fromUtf8(refusal.reason))) << question.toStdString();
+  const QString reason = QString::fromUtf8(refusal.reason)
+                             .replace("{file}", file)
+                             .replace("{folder}", folder)
+                             .replace("{moved}", moved);
+  EXPECT_TRUE(question.contains(reason)) << question.toStdString();
   if (refusal.dropped)
     EXPECT_TRUE(question.contains(QString::fromUtf8(refusal.dropped))) << question.toStdString();
   else
@@ -376,8 +463,8 @@ TEST_P(RefusedSaveTest, AsksOnceAndGoesOnWithoutTheEditOnlyOnYes) {
   EXPECT_EQ(question.contains("будет записано поверх нового значения"),
             refusal.refusal == Refusal::ChangedMeanwhile)
       << question.toStdString();
-  EXPECT_FALSE(
-      QString(question).remove(f.Dir() + "/slovar.mdb").contains(QRegularExpression("[A-Za-z]")))
+  EXPECT_FALSE(QString(question).remove(file).remove(moved).remove(folder).contains(
+      QRegularExpression("[A-Za-z]")))
       << question.toStdString();
   EXPECT_EQ(letter.RowsOnDisk(), onDisk) << "nothing is written";
   EXPECT_EQ(behind, QStringList());

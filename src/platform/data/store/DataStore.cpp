@@ -15,6 +15,7 @@
 
 #include "platform/data/store/AccessReader.h"
 #include "platform/data/store/DatabaseError.h"
+#include "platform/data/store/DatabaseFolder.h"
 #include "platform/data/store/FileFormat.h"
 #include "platform/data/store/JetLike.h"
 #include "platform/data/store/ReadAhead.h"
@@ -85,7 +86,8 @@ std::unique_ptr<DataStore> DataStore::Open(const QString& path, const QString& p
       sqlite3_close(db);
       throw EDatabaseError(QStringLiteral("The database file %1 is damaged: %2").arg(path, reason));
     }
-    return std::unique_ptr<DataStore>(new DataStore(db, nullptr, path));
+    return std::unique_ptr<DataStore>(
+        new DataStore(db, nullptr, path, std::make_unique<DatabaseFolder>(path)));
   }
   // The catalog is read first: a file whose header is followed by garbage is damaged, and its
   // password area holds no password worth comparing.
@@ -95,11 +97,12 @@ std::unique_ptr<DataStore> DataStore::Open(const QString& path, const QString& p
     throw EDatabaseError(QStringLiteral("Not a valid password for the database %1.").arg(path));
   sqlite3* db =
       OpenSqlite(QStringLiteral(":memory:"), SQLITE_OPEN_READWRITE | SQLITE_OPEN_MEMORY, wait);
-  return std::unique_ptr<DataStore>(new DataStore(db, std::move(reader), path));
+  return std::unique_ptr<DataStore>(new DataStore(db, std::move(reader), path, nullptr));
 }
 
-DataStore::DataStore(sqlite3* db, std::unique_ptr<AccessReader> access, const QString& path)
-    : db_(db), access_(std::move(access)), path_(path) {}
+DataStore::DataStore(sqlite3* db, std::unique_ptr<AccessReader> access, const QString& path,
+                     std::unique_ptr<DatabaseFolder> folder)
+    : db_(db), access_(std::move(access)), path_(path), folder_(std::move(folder)) {}
 
 DataStore::~DataStore() {
   // A read ahead not taken is ended first: it reads on a connection of its own.
@@ -288,5 +291,5 @@ Row DataStore::UpdateRow(const QString& table, qint64 rowId, const Row& asRead,
     throw EDatabaseError(
         QStringLiteral("Запись не сохранена: база данных %1 открыта только для чтения.")
             .arg(path_));
-  return SaveRow(db_, path_, table, rowId, asRead, columns, values, identity);
+  return SaveRow(db_, path_, *folder_, table, rowId, asRead, columns, values, identity);
 }

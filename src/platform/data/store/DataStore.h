@@ -13,6 +13,7 @@
 
 struct sqlite3;
 class AccessReader;
+class DatabaseFolder;
 class ReadAhead;
 
 // Whether a query waits a few seconds for another connection's lock on the file before it fails.
@@ -55,13 +56,17 @@ class DataStore {
                 const QVariantList& values, const RecordIdentity& identity = {});
 
  private:
-  DataStore(sqlite3* db, std::unique_ptr<AccessReader> access, const QString& path);
+  DataStore(sqlite3* db, std::unique_ptr<AccessReader> access, const QString& path,
+            std::unique_ptr<DatabaseFolder> folder);
   void Prepare(const QString& sql);
   void CheckNotInterrupted() const;
 
   sqlite3* db_;
   std::unique_ptr<AccessReader> access_;
   QString path_;
+  // An SQLite file's folder, held from the open on: a refused save tells by it what became of
+  // the file and the folder. None for an Access file.
+  std::unique_ptr<DatabaseFolder> folder_;
   std::atomic<bool> interrupted_{false};
   std::unique_ptr<ReadAhead> readAhead_;
 };

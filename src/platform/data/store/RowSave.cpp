@@ -2,9 +2,11 @@
 
 #include <sqlite3.h>
 
+#include <QDir>
 #include <optional>
 
 #include "platform/data/store/DatabaseError.h"
+#include "platform/data/store/DatabaseFolder.h"
 #include "platform/data/store/FileFormat.h"
 #include "platform/data/store/SqliteStatement.h"
 
@@ -36,13 +38,72 @@ std::optional<QString> NoLongerADatabase(const QString& file) {
   }
 }
 
+// A path as the program's messages name one: in double quotes, with the system's separators.
+QString ShownPath(const QString& path) {
+  return u'"' + QDir::toNativeSeparators(path) + u'"';
+}
+
+// Why the database file could not be written, when its folder tells it; none when it does not.
+std::optional<QString> BlockedWrite(const WriteBlock& block, const QString& file) {
+  using Cause = WriteBlock::Cause;
+  const QString shownFile = ShownPath(file);
+  const QString folder = ShownPath(block.folder);
+  // The folder as the object of the sentence, and as its subject.
+  const QString folderObject = (block.workingFolder ? QStringLiteral("рабочую папку программы ")
+                                                    : QStringLiteral("папку ")) +
+                               folder;
+  const QString folderSubject = (block.workingFolder ? QStringLiteral("рабочая папка программы ")
+                                                     : QStringLiteral("папка ")) +
+                                folder;
+  switch (block.cause) {
+    case Cause::FolderRemoved:
+      return QStringLiteral("%1, в которой был файл базы данных %2, удалили вместе с ним")
+          .arg(folderObject, shownFile);
+    case Cause::FolderMoved:
+      return QStringLiteral("%1, в которой был файл базы данных %2, переименовали или переместили")
+                 .arg(folderObject, shownFile) +
+             (block.folderNow.isEmpty()
+                  ? QString()
+                  : QStringLiteral(": теперь это папка %1").arg(ShownPath(block.folderNow)));
+    case Cause::FileGone:
+      return QStringLiteral(
+                 "файл базы данных %1 переместили или удалили после того, как программа его "
+                 "открыла")
+          .arg(shownFile);
+    case Cause::FileReplaced:
+      return QStringLiteral(
+                 "файл базы данных %1 заменили другим после того, как программа его открыла")
+          .arg(shownFile);
+    case Cause::FolderReadOnly:
+      return QStringLiteral(
+                 "%1 закрыта для записи, а программа записывает в файл базы данных %2 через "
+                 "журнал, который создаёт в этой папке; сам файл доступен для записи")
+          .arg(folderSubject, shownFile);
+    case Cause::FileReadOnly:
+      return QStringLiteral("файл базы данных %1 доступен только для чтения").arg(shownFile);
+    case Cause::BothReadOnly:
+      return QStringLiteral(
+                 "файл базы данных %1 доступен только для чтения, и %2, в которой он лежит, "
+                 "закрыта для записи")
+          .arg(shownFile, folderSubject);
+    case Cause::Unknown:
+      break;
+  }
+  return std::nullopt;
+}
+
 // Why SQLite refused a save, from its result code as the connection holds it right after the
-// failure; `file` names the database. SQLite's own texts are English, so only a trigger's text,
-// which the database's author wrote, is passed on.
-SaveRefused Refusal(sqlite3* db, const QString& file) {
+// failure; `file` names the database, `folder` tells what became of it when SQLite found it moved
+// or could not write beside it. SQLite's own texts are English, so only a trigger's text, which
+// the database's author wrote, is passed on.
+SaveRefused Refusal(sqlite3* db, const QString& file, const DatabaseFolder& folder) {
   const int code = sqlite3_extended_errcode(db);
+  if (code == SQLITE_READONLY_DBMOVED || code == SQLITE_READONLY_DIRECTORY)
+    if (const auto why = BlockedWrite(folder.Explain(code), file))
+      return SaveRefused(QStringLiteral("Запись не сохранена: ") + *why + u'.');
   QString why;
   switch (code) {
+    // Moved, when the folder cannot tell how.
     case SQLITE_READONLY_DBMOVED:
       why = QStringLiteral(
                 "файл базы данных %1 заменили или переместили после запуска программы, "
@@ -94,7 +155,8 @@ SaveRefused Refusal(sqlite3* db, const QString& file) {
 // comparison and the write; rolled back unless committed.
 class WriteTransaction {
  public:
-  WriteTransaction(sqlite3* db, const QString& file) : db_(db), file_(file) {
+  WriteTransaction(sqlite3* db, const QString& file, const DatabaseFolder& folder)
+      : db_(db), file_(file), folder_(folder) {
     Exec("BEGIN IMMEDIATE");
   }
   ~WriteTransaction() {
@@ -110,12 +172,14 @@ class WriteTransaction {
 
  private:
   void Exec(const char* sql) {
-    if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK) throw Refusal(db_, file_);
+    if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
+      throw Refusal(db_, file_, folder_);
     open_ = true;
   }
 
   sqlite3* db_;
   QString file_;
+  const DatabaseFolder& folder_;
   bool open_ = false;
 };
 
@@ -137,7 +201,8 @@ bool TableExists(sqlite3* db, const QString& table) {
 
 // Why a row of `table` cannot be found for a save. An emptied file reads as a database without
 // tables, so the file is looked at before the table is called missing.
-SaveRefused NoRowKey(sqlite3* db, const QString& file, const QString& table) {
+SaveRefused NoRowKey(sqlite3* db, const QString& file, const DatabaseFolder& folder,
+                     const QString& table) {
   QString why;
   if (const auto what = NoLongerADatabase(file)) {
     why = *what;
@@ -146,7 +211,7 @@ SaveRefused NoRowKey(sqlite3* db, const QString& file, const QString& table) {
     try {
       exists = TableExists(db, table);
     } catch (const EDatabaseError&) {
-      return Refusal(db, file);
+      return Refusal(db, file, folder);
     }
     why = exists ? QStringLiteral(
                        "в таблице «%1» базы данных %2 нет ключа, по которому её "
@@ -198,22 +263,22 @@ std::optional<QString> RowKeyName(sqlite3* db, const QString& table) {
   return std::nullopt;
 }
 
-Row SaveRow(sqlite3* db, const QString& file, const QString& table, qint64 key, const Row& asRead,
-            const QStringList& columns, const QVariantList& values,
+Row SaveRow(sqlite3* db, const QString& file, const DatabaseFolder& folder, const QString& table,
+            qint64 key, const Row& asRead, const QStringList& columns, const QVariantList& values,
             const RecordIdentity& identity) {
   std::optional<QString> keyName;
   try {
     keyName = RowKeyName(db, table);
   } catch (const EDatabaseError&) {
-    throw Refusal(db, file);
+    throw Refusal(db, file, folder);
   }
-  if (!keyName) throw NoRowKey(db, file, table);
+  if (!keyName) throw NoRowKey(db, file, folder, table);
   const QString where = QStringLiteral(" WHERE %1 = ?").arg(*keyName);
   QStringList assignments;
   for (const QString& column : columns)
     assignments.append(QuotedName(column) + QStringLiteral(" = ?"));
 
-  WriteTransaction transaction(db, file);
+  WriteTransaction transaction(db, file, folder);
   // The statements outlive the failure's handler below: finishing one sets the connection's
   // result code, which tells why the save failed.
   std::optional<SqliteStatement> read;
@@ -263,7 +328,7 @@ Row SaveRow(sqlite3* db, const QString& file, const QString& table, qint64 key, 
   } catch (const SaveRefused&) {
     throw;
   } catch (const EDatabaseError&) {
-    throw Refusal(db, file);
+    throw Refusal(db, file, folder);
   }
   transaction.Commit();
   return stored;

@@ -10,6 +10,7 @@
 #include "platform/data/store/QueryResult.h"
 
 struct sqlite3;
+class DatabaseFolder;
 
 // How `table`'s rows are named for a save: the first of SQLite's names of the rowid (rowid, oid,
 // _rowid_) that no column of the table takes, or else the table's INTEGER PRIMARY KEY column,
@@ -23,10 +24,12 @@ std::optional<QString> RowKeyName(sqlite3* db, const QString& table);
 // deleted, when the write would change another number of rows than one, when the file is no
 // longer a database or the table is gone, and when the database refuses the write (a read-only
 // or replaced file, a trigger, a constraint); nothing is written then. The refusal's message says
-// why in the reader's words; `file` names the database in it.
+// why in the reader's words; `file` names the database in it, and `folder`, held since the file
+// was opened, tells what became of the file and its folder when the database is not where it was
+// or its folder refuses the write.
 // The columns of `identity` say which record a row is: a row stored under the key with other
 // values in them is another record, one that took the key of a deleted one (SQLite gives a new
 // row a freed key) or the record with its identity changed; the save is refused on every try.
-Row SaveRow(sqlite3* db, const QString& file, const QString& table, qint64 key, const Row& asRead,
-            const QStringList& columns, const QVariantList& values,
+Row SaveRow(sqlite3* db, const QString& file, const DatabaseFolder& folder, const QString& table,
+            qint64 key, const Row& asRead, const QStringList& columns, const QVariantList& values,
             const RecordIdentity& identity = {});

@@ -2,7 +2,12 @@
 // that changed or vanished since it was read.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
+#include <cstdio>
 #include <functional>
 
 #include "platform/data/store/DataStore.h"
@@ -197,6 +202,97 @@ TEST(RowSave, RefusedSavesSayWhatHappenedAndLeaveTheFile) {
       }
       EXPECT_EQ(bytes(), before);
     }
+  }
+}
+
+// A file that is not where it was when the store opened it is refused with what became of it and
+// of its folder, found by the folder the store holds: the folder removed or moved elsewhere, or
+// the file gone from its folder or replaced there. A folder that is not the working folder is
+// called a folder; one reached through a link is the same folder, and still in place.
+TEST(RowSave, AFileNoLongerInPlaceIsRefusedWithWhatBecameOfIt) {
+  const auto move = [](const QString& from, const QString& to) {
+    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+  };
+  const auto link = [](const QString& from, const QString& to) {
+    return ::link(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+  };
+  struct Paths {
+    QString folder;     // the database's folder
+    QString opened;     // the file as the store opens it
+    QString elsewhere;  // a folder apart, on the same file system
+  };
+  const struct {
+    const char* what;
+    // Changes the file or its folder; returns where the file's bytes can be read now.
+    std::function<QString(const Paths&)> change;
+    // {file} stands for the file as opened, {folder} for its folder, {elsewhere} for the folder
+    // apart.
+    QString message;
+    bool throughLink = false;  // the file opened through a link to its folder
+  } cases[] = {
+      {"the folder removed",
+       [&](const Paths& p) {
+         const QString kept = p.elsewhere + "/kept.mdb";
+         EXPECT_TRUE(link(p.opened, kept));
+         EXPECT_TRUE(QDir(p.folder).removeRecursively());
+         return kept;
+       },
+       "Запись не сохранена: папку \"{folder}\", в которой был файл базы данных \"{file}\", "
+       "удалили вместе с ним."},
+      {"the folder moved",
+       [&](const Paths& p) {
+         EXPECT_TRUE(move(p.folder, p.elsewhere + "/папка"));
+         return p.elsewhere + "/папка/slovar.mdb";
+       },
+       "Запись не сохранена: папку \"{folder}\", в которой был файл базы данных \"{file}\", "
+       "переименовали или переместили: теперь это папка \"{elsewhere}/папка\"."},
+      {"the file moved away",
+       [&](const Paths& p) {
+         EXPECT_TRUE(move(p.opened, p.elsewhere + "/slovar.mdb"));
+         return p.elsewhere + "/slovar.mdb";
+       },
+       "Запись не сохранена: файл базы данных \"{file}\" переместили или удалили после того, как "
+       "программа его открыла."},
+      {"the file replaced, in a folder reached through a link",
+       [&](const Paths& p) {
+         const QString copy = p.elsewhere + "/copy.mdb";
+         EXPECT_TRUE(QFile::copy(p.opened, copy));
+         EXPECT_TRUE(move(p.opened, p.elsewhere + "/old.mdb"));
+         EXPECT_TRUE(move(copy, p.opened));
+         return p.elsewhere + "/old.mdb";
+       },
+       "Запись не сохранена: файл базы данных \"{file}\" заменили другим после того, как программа "
+       "его открыла.",
+       true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EntryDatabase db;
+    db.AddTable(QStringLiteral("t"), {{"бор", 1, "c1", "1"}, {"бок", 2, "c2", "50"}});
+    const QTemporaryDir elsewhere;
+    const QString linked = elsewhere.filePath(QStringLiteral("ссылка"));
+    ASSERT_TRUE(QFile::link(db.Dir(), linked));
+    const Paths paths{db.Dir(), c.throughLink ? linked + "/slovar.mdb" : db.Path(),
+                      elsewhere.path()};
+    auto store = DataStore::Open(paths.opened, QString());
+    const QueryResult r = store->Select(QStringLiteral("SELECT * FROM t ORDER BY Address"));
+    const QString now = c.change(paths);
+    const auto bytes = [&] {
+      QFile file(now);
+      return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<no file>");
+    };
+    const QByteArray before = bytes();
+    try {
+      store->UpdateRow(r.table, r.rowIds[1], r.rows[1], {QStringLiteral("Word")},
+                       {QStringLiteral("мой")});
+      ADD_FAILURE() << "the save went through";
+    } catch (const EDatabaseError& e) {
+      EXPECT_EQ(e.Message(), QString(c.message)
+                                 .replace("{file}", paths.opened)
+                                 .replace("{folder}", paths.folder)
+                                 .replace("{elsewhere}", paths.elsewhere));
+    }
+    EXPECT_EQ(bytes(), before);
   }
 }
 

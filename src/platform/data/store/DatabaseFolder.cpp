@@ -1,0 +1,94 @@
+#include "platform/data/store/DatabaseFolder.h"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <cerrno>
+
+#include "platform/rtl/FileIo.h"
+
+namespace {
+
+bool SameNode(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Whether the process, as the user it acts for now, may write the file or make files in the folder
+// of that path.
+bool MayWrite(const QString& path) {
+  return ::faccessat(AT_FDCWD, QFile::encodeName(path).constData(), W_OK, AT_EACCESS) == 0;
+}
+
+// Where the folder held by `fd` is now, as the system names it; empty when it cannot tell.
+QString PathOf(int fd) {
+  char target[4096];
+  const QByteArray link = "/proc/self/fd/" + QByteArray::number(fd);
+  const ssize_t size = ::readlink(link.constData(), target, sizeof target);
+  if (size <= 0 || size == static_cast<ssize_t>(sizeof target)) return {};
+  return QFile::decodeName(QByteArray(target, size));
+}
+
+}  // namespace
+
+// O_PATH opens the folder without reading it: nothing but reaching it is needed.
+DatabaseFolder::DatabaseFolder(const QString& file)
+    : file_(file),
+      folder_(QFileInfo(file).absolutePath()),
+      fd_(::open(QFile::encodeName(folder_).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC)) {}
+
+DatabaseFolder::~DatabaseFolder() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+// SQLite says the file moved when its path leads to no file or to another one than it opened;
+// whether the folder, held here, is gone or elsewhere or in place tells which happened. It says
+// the folder refused the journal when the journal could not be created there; what the file and
+// the folder let this user do tells which of them refuses.
+WriteBlock DatabaseFolder::Explain(int code) const {
+  using Cause = WriteBlock::Cause;
+  WriteBlock block;
+  block.folder = folder_;
+  struct stat held {};
+  if (fd_ < 0 || ::fstat(fd_, &held) != 0) return block;
+  // The working folder stays the same folder when it is renamed, moved or removed.
+  struct stat working {};
+  block.workingFolder = ::stat(".", &working) == 0 && SameNode(working, held);
+
+  if (code == SQLITE_READONLY_DBMOVED) {
+    if (held.st_nlink == 0) {
+      block.cause = Cause::FolderRemoved;
+      const QString was = block.workingFolder ? RemovedWorkingFolderPath() : QString();
+      if (!was.isEmpty()) block.folder = was;
+      return block;
+    }
+    struct stat there {};
+    if (::stat(QFile::encodeName(folder_).constData(), &there) != 0) {
+      if (errno == ENOENT || errno == ENOTDIR) {
+        block.cause = Cause::FolderMoved;
+        block.folderNow = PathOf(fd_);
+      }
+      return block;
+    }
+    if (!SameNode(there, held)) {
+      block.cause = Cause::FolderMoved;
+      block.folderNow = PathOf(fd_);
+      return block;
+    }
+    if (::stat(QFile::encodeName(file_).constData(), &there) == 0)
+      block.cause = Cause::FileReplaced;
+    else if (errno == ENOENT)
+      block.cause = Cause::FileGone;
+    return block;
+  }
+  if (code == SQLITE_READONLY_DIRECTORY) {
+    const bool file = MayWrite(file_);
+    const bool folder = MayWrite(folder_);
+    if (file && !folder) block.cause = Cause::FolderReadOnly;
+    if (!file) block.cause = folder ? Cause::FileReadOnly : Cause::BothReadOnly;
+  }
+  return block;
+}
