@@ -214,10 +214,10 @@ BENCHMARK(BM_ExpandLetters)
 
 // The work text beside the entry emptied: the title clicked (untimed) loads a work text of
 // range(0) characters in one paragraph into Memo2 and the window is painted; then, timed, the
-// title's double click (range(1) = 0: press, release, double click, release, the click reading
-// the same text again; no second press comes before the double click, unlike from a window
-// system) or a step of the record navigator to the other entry (1), both of
-// which empty the view, and the window painted. Both entries stand in the same work.
+// title's double click (range(1) = 0: press, release, double click, release, as a window system
+// hands a real double click to a widget, with no second press; the click reads the same text
+// again) or a step of the record navigator to the other entry (1), both of which empty the view,
+// and the window painted. Both entries stand in the same work.
 void EmptyWorkText(benchmark::State& state, const QString& work) {
   Window window;
   QDir().mkdir(QStringLiteral("ТЕКСТЫ"));
@@ -245,9 +245,8 @@ void EmptyWorkText(benchmark::State& state, const QString& work) {
       buttons[forward ? nbNext : nbPrior]->click();
       forward = !forward;
     } else {
-      // A double click as the test library sends it: press, release, double click, release. A
-      // window system sends a second press before the double click, which would read the file
-      // once more; it is not timed here.
+      // A double click as the window system hands it to the title under X11: press, release,
+      // double click, release; the double click comes in place of a second press.
       QTest::mouseClick(title, Qt::LeftButton);
       QTest::mouseDClick(title, Qt::LeftButton);
       QTest::mouseRelease(title, Qt::LeftButton);

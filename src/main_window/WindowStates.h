@@ -16,7 +16,10 @@
 //   line of the designed table in DesignedRows(), each departure's reason in Departures();
 //   StateTable.EveryRowIsCoveredAndLeavingRowsLeaveTheEntry fails for a row no case drives. The
 //   random walk (RandomWalkTest) offers only the controls it names: a new button is added there,
-//   and its sign checks then hold for it.
+//   and its sign checks then hold for it. A handler that brings another entry, or writes the
+//   selection, also gets its case in PendingEditTest's Handlers(), which checks that a pending
+//   edit is saved before it acts, or stops it when the database refuses the edit and the reader
+//   keeps it; no table there is derived from the rows, so nothing fails for a handler left out.
 #pragma once
 
 #include <array>

@@ -1,8 +1,9 @@
 // The application object: creates the forms, runs the message loop and shows the exceptions
 // that leave the handlers.
 //
-// How the program ends. Every way goes through the main form's close, as its close box does, and
-// none answers a question in the reader's place:
+// How the program ends. The message loop ends only through the main form's close (TForm's close
+// of the main form calls Terminate), as its close box closes it, and no way of ending answers a
+// question in the reader's place:
 // - The close box, or the main form's Close: the form's OnClose saves what was typed or asks about
 //   it; "Нет" keeps the program running.
 // - A signal (SIGTERM, SIGHUP, SIGINT; EndSignals.h) comes to RequestEnd. A question that stands
@@ -13,12 +14,19 @@
 // - The session's request to save (commitDataRequest, for a logout and for a checkpoint alike)
 //   comes to SaveForSession: the main form saves (OnSaveRequest), asking only with the session's
 //   leave, and the window stays open. A step or a close halfway is left as it stands.
-// - The session's order to end (the toolkit's quit event) comes to EndForSession: as a signal's,
-//   but the close asks nothing; an edit it cannot save, or one whose question was taken away, is
-//   left unwritten.
+// - The session's order to end: the toolkit's quit event. While Run runs, every quit event that
+//   does not come from Terminate is taken as this order (SessionEndWatch) and comes to
+//   EndForSession: as a signal's end, but the close asks nothing, so an edit it cannot save, or
+//   one whose question was taken away or never put, is given up unasked and left unwritten.
 // - The display lost: the toolkit calls exit(), and OnAbruptExit saves what needs no window,
 //   unless a step is halfway or a question stands.
-// MayAsk tells the form, during a close or a save for the session, whether it may ask.
+// The state an ending holds: `endPending_` while an end waits for a step halfway to finish, with
+// `endMayAsk_` (false once the session's order is among the requests: its close asks nothing);
+// `mayAsk_`, the leave MayAsk tells the form during a close or a save for the session; the main
+// form's Closing() while its close runs (a request then answers the close's question "Да"); and
+// `terminated_` once the loop has been told to end, from when requests change nothing. The main
+// form keeps its own: a refused edit whose question was taken away, or not put for want of the
+// session's leave, which its next save asks about before writing anything.
 #pragma once
 
 #include <QString>
