@@ -5,7 +5,9 @@
 // toolkit answers by ending the process itself. Another program may correct the entry first and
 // the reader step on, so that the step's question about the change stands when the end comes:
 // nothing the question asked about is written, and a SIGTERM takes the step's question away for
-// the close's own. The test waits for what the display shows (a window of the program appearing,
+// the close's own. Or the reader answers the step's question "Нет" with the Return key (the box's
+// default button): the typed text stays in its field, and the save at the end writes it over the
+// other program's. The test waits for what the display shows (a window of the program appearing,
 // going away or taking the input focus) and for the process to end, each within a deadline; the
 // database file is read afterwards.
 #include <gtest/gtest.h>
@@ -155,6 +157,8 @@ enum class Step {
   // Another program has corrected the entry and the reader has pressed the navigator's "next":
   // the step's question about the change made elsewhere stands.
   Asking,
+  // ... and the reader has answered it "Нет", keeping the typed text; the program runs on.
+  AnsweredNo,
 };
 
 struct EndCase {
@@ -200,9 +204,16 @@ TEST(ProgramEndUnderXvfb, WhatWasTypedIsSavedOrTheFileStaysAsItWas) {
       {"SIGTERM twice, the edit refused", true, Step::None, terminateTwice, false, kStored},
       // The first SIGTERM takes the step's question away; the close asks again.
       {"SIGTERM twice while the step asks", false, Step::Asking, terminateTwice, false, kElsewhere},
+      // The step has taken the other program's entry as read: the close saves the text without
+      // asking.
+      {"SIGTERM after the step's «Нет»", false, Step::AnsweredNo, terminate, false,
+       kStored + kTyped},
       {"display lost", false, Step::None, lose, true, kStored + kTyped},
       {"display lost, the edit refused", true, Step::None, lose, true, kStored},
       {"display lost while the step asks", false, Step::Asking, lose, true, kElsewhere},
+      // "Нет" said the text stays and the next save writes it: the save at the end is that one.
+      {"display lost after the step's «Нет»", false, Step::AnsweredNo, lose, true,
+       kStored + kTyped},
   };
   for (const EndCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -241,6 +252,14 @@ TEST(ProgramEndUnderXvfb, WhatWasTypedIsSavedOrTheFileStaysAsItWas) {
       Xdo(display, {"mousemove", "--window", run.window, "252", "329", "click", "1"});
       run.stepBox = run.AwaitNewWindow(before, QStringLiteral("^Tavrine$"));
       ASSERT_FALSE(run.stepBox.isEmpty()) << "the step asked nothing";
+      if (c.step == Step::AnsweredNo) {
+        ASSERT_TRUE(run.AwaitFocus(run.stepBox)) << "the question box did not take the focus";
+        Xdo(display, {"key", "Return"});
+        ASSERT_TRUE(run.AwaitGone(run.stepBox)) << "Return did not answer the question";
+        run.stepBox.clear();
+        // The step has ended on the entry; the program runs on.
+        ASSERT_NO_FATAL_FAILURE(AwaitInputTaken(run));
+      }
     }
 
     ASSERT_NO_FATAL_FAILURE(c.end(run));
