@@ -432,6 +432,8 @@ TEST(ProgramEnd, AChangeMadeElsewhereIsWrittenOverOnlyAfterTheReadersNo) {
       {"the session's order to end while the step asks", kStep, {{Step, kSessionOrdersEnd, mrNo}}, Kept::Elsewhere},
       // The session's own question; without leave the reader's next step asks.
       {"the session's save, given up", kSessionSavesWithLeave, {{Session, kNothing, mrYes, Send(SIGTERM)}}, Kept::Elsewhere},
+      // An ending takes the session's question away: the logout is cancelled, the close asks.
+      {"SIGTERM while the session asks", kSessionSavesKept, {{Session, Signal(SIGTERM), mrYes}, {Close, kNothing, mrYes}}, Kept::Elsewhere},
       {"the session's save, kept, then the reader's close", kSessionSavesKept, {{Session, kNothing, mrNo, kReaderCloses}}, Kept::Typed},
       {"the session's save without leave, then \"Нет\" to the step", kSessionSavesWithoutLeaveThenStep, {{Step, kNothing, mrNo, KeptThenSend(SIGTERM)}}, Kept::Typed},
   };
