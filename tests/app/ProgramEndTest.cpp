@@ -25,7 +25,6 @@
 #include "app/StartUp.h"
 #include "dialogs/RichTextWindow.h"
 #include "main_window/MainWindow.h"
-#include "platform/data/store/DataStore.h"
 
 namespace {
 
@@ -71,10 +70,11 @@ struct Ending {
                Form1->ADODataSet1->State() != dsEdit && Form1->ADODataSet1->RecNo() == 1 &&
                Form1->DBNavigator1->Visible() && Form1->DBEdit4->Text() == KeptText(kept),
            QStringLiteral("%1: the program does not run on the entry as stored").arg(when));
-    Expect(dictionary->Stored("bl", "БОК", "Meaning") == KeptText(kept),
-           QStringLiteral("%1: the file holds %2")
-               .arg(when, dictionary->Stored("bl", "БОК", "Meaning")));
+    Expect(StoredMeaning() == KeptText(kept),
+           QStringLiteral("%1: the file holds %2").arg(when, StoredMeaning()));
   }
+  // What the file holds for the entry's meaning now.
+  QString StoredMeaning() const { return dictionary->Stored("bl", "БОК", "Meaning"); }
   // Another program corrects the entry while the reader's text is pending.
   void ChangeElsewhere() const { dictionary->ChangeElsewhere("bl", "БОК", "Meaning", kElsewhere); }
 };
@@ -153,7 +153,7 @@ const QString kSessionQuestion = QStringLiteral("Сеанс работы про�
   for (const int signal : {SIGTERM, SIGHUP, SIGINT, SIGPIPE}) SendToSelf(signal);
 
   run.Expect(exitCode == 0, QStringLiteral("exit code %1").arg(exitCode));
-  const QString meaning = dictionary.Stored("bl", "БОК", "Meaning");
+  const QString meaning = run.StoredMeaning();
   run.Expect(meaning == KeptText(c.kept), QStringLiteral("stored: ") + meaning);
   run.Expect(run.questions == c.questions, QStringLiteral("%1 questions").arg(run.questions));
   for (const TMessageRecord& message : dictionary.script.Messages)
@@ -283,8 +283,7 @@ TEST(ProgramEnd, TheSessionsRequestSavesAndTheWindowStays) {
        [](Ending& run) {
          SessionSaves(run, kDenied, true, true);
          run.ExpectStillEditing("after the session's request");
-         run.Expect(run.dictionary->Stored("bl", "БОК", "Meaning") == kStored,
-                    QStringLiteral("written without leave"));
+         run.Expect(run.StoredMeaning() == kStored, QStringLiteral("written without leave"));
          QTimer::singleShot(50, [&run] {
            run.ExpectStillEditing("a while after the session's request");
            run.dictionary->PressNavigator(nbNext);
@@ -361,8 +360,7 @@ const Act kSessionSavesKept = [](Ending& run) { SessionSaves(run, kGranted, fals
 // no leave is asked for.
 const Act kSessionSavesWhileAsked = [](Ending& run) {
   SessionSaves(run, kGranted, true, false);
-  run.Expect(run.dictionary->Stored("bl", "БОК", "Meaning") == kElsewhere,
-             QStringLiteral("written while the question stood"));
+  run.Expect(run.StoredMeaning() == kElsewhere, QStringLiteral("written while the question stood"));
 };
 // Without leave nothing is asked nor written; the edit stays, and the reader's next step asks.
 const Act kSessionSavesWithoutLeaveThenStep = [](Ending& run) {

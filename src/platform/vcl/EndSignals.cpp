@@ -52,25 +52,6 @@ void Install(int signal, void (*handler)(int)) {
   ::sigaction(signal, &action, nullptr);
 }
 
-// The signals' dispositions as the process was started, read once, before the first run takes
-// any: a signal ignored then stays ignored at every run.
-struct StartDispositions {
-  bool ignored[NSIG] = {};
-};
-
-const StartDispositions& AtStart() {
-  static const StartDispositions dispositions = [] {
-    StartDispositions read;
-    for (const int signal : {SIGTERM, SIGHUP, SIGINT, SIGPIPE}) {
-      struct sigaction previous {};
-      read.ignored[signal] =
-          ::sigaction(signal, nullptr, &previous) == 0 && previous.sa_handler == SIG_IGN;
-    }
-    return read;
-  }();
-  return dispositions;
-}
-
 // Makes the pipe once per process; false when there is none.
 bool MakePipe() {
   static const bool made = [] {
@@ -91,11 +72,9 @@ bool MakePipe() {
 // Installs the handlers, at every run: something between runs may have set one back to its
 // default, which would end the program unsaved. False when there is no pipe.
 bool TakeSignals() {
-  const StartDispositions& start = AtStart();
   if (!MakePipe()) return false;
-  for (const int signal : kEndSignals)
-    if (!start.ignored[signal]) Install(signal, NoteEndSignal);
-  if (!start.ignored[SIGPIPE]) Install(SIGPIPE, DropBrokenPipe);
+  for (const int signal : kEndSignals) Install(signal, NoteEndSignal);
+  Install(SIGPIPE, DropBrokenPipe);
   return true;
 }
 

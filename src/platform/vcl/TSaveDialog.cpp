@@ -33,7 +33,7 @@ QString SaveDialogStartFolder(const QString& lastFile, const QString& workingFol
   const auto atOrBelowRemoved = [&removed](const QString& path) {
     if (removed.isEmpty()) return false;
     const QString clean = QDir::cleanPath(path);
-    return clean == removed || clean.startsWith(removed == u'/' ? removed : removed + u'/');
+    return clean == removed || clean.startsWith(removed + u'/');
   };
   const auto isFolder = [&](const QString& path) {
     return QDir::isAbsolutePath(path) && !atOrBelowRemoved(path) && QFileInfo(path).isDir();
