@@ -38,7 +38,7 @@ extern "C" void NoteEndSignal(int) {
 // starts, which then ends on a broken pipe as programs expect.
 extern "C" void DropBrokenPipe(int) {}
 
-// Takes `signal` unless the program was started ignoring it (nohup, a background job) or it is
+// Takes `signal` unless it is ignored (the program was started so: nohup, a background job) or
 // taken already; a handling set back to the default since an earlier run is taken again.
 void Install(int signal, void (*handler)(int)) {
   struct sigaction previous {};
