@@ -150,14 +150,15 @@ void TForm1::ApplyGroups() {
 
 bool TForm1::SavePendingEdit(EditQuestion question) {
   if (ADODataSet1->State() != dsEdit) {
-    unansweredRefusal_.reset();
+    unansweredChange_.reset();
     return true;
   }
-  // A refusal the reader has not answered is asked about again as it was, and nothing is written
-  // before the reader answers: the record may have been taken over as it is stored now, and a save
-  // would write the reader's text over the newer one unasked.
-  EditRefusal refusal = unansweredRefusal_.value_or(EditRefusal());
-  if (!unansweredRefusal_) {
+  // Every refusal is tried again as the fields stand now, so a corrected text is written and a
+  // question names what is there. Only a record changed meanwhile, which the reader has not
+  // answered about, is not: it is held as it is stored now, and a save would write the reader's
+  // text over the newer value unasked.
+  EditRefusal refusal;
+  if (!unansweredChange_) {
     try {
       ADODataSet1->Post();
       return true;
@@ -165,69 +166,94 @@ bool TForm1::SavePendingEdit(EditQuestion question) {
       // The data set has taken the entry as it is stored now, the typed text kept: the mark, the
       // title and the context follow it before the reader is asked about it.
       ShowEntry();
-      refusal.reason = ExceptionBoxText(e.Message());
-      refusal.writtenOverNewer = true;
+      unansweredChange_ = e.Message();
     } catch (const Exception& e) {
       refusal.reason = ExceptionBoxText(e.Message());
     }
-    // "Да" gives up every value typed into the entry, the refused one or not, so when there are
-    // several the question names them all.
-    QStringList typed;
-    for (const auto& [edit, name] :
-         {std::pair{DBEdit1, kHeadwordFieldName}, std::pair{DBEdit3, kMeaningNumberFieldName},
-          std::pair{DBEdit4, kMeaningFieldName}, std::pair{DBEdit5, kFirstFrequencyFieldName},
-          std::pair{DBEdit6, kSecondFrequencyFieldName}}) {
-      const TField* field = edit->Field();
-      if (field && field->Value() != field->OldValue())
-        typed << QStringLiteral("%1 «%2»").arg(name, field->AsString());
+  }
+  // "Да" gives up every value typed into the entry, the refused one or not.
+  refusal.typed = TypedValues();
+  if (unansweredChange_) {
+    // Nothing typed differs from the record as stored now: there is nothing to write over it, and
+    // the save writes nothing.
+    if (refusal.typed.isEmpty()) {
+      unansweredChange_.reset();
+      ADODataSet1->Post();
+      return true;
     }
-    if (typed.size() > 1) refusal.typed = typed;
+    refusal.reason = ChangedElsewhereText(*unansweredChange_);
+    refusal.writtenOverNewer = true;
   }
   // An edit that cannot be saved must not hold the reader on its entry for good, nor be lost
   // unasked: the reader hears why once and chooses.
   if (!Application->MayAsk()) {
     // Nobody to ask. The session's save ends nothing: the edit stays in its field, unwritten, and
-    // the reader's next save asks about it. The close the session orders gives it up as "Да"
-    // would: the database stays as it was.
-    if (question == EditQuestion::Session) {
-      unansweredRefusal_ = refusal;
-      return true;
-    }
-    unansweredRefusal_.reset();
+    // the reader's next save tries it again, or asks about a change made elsewhere. The close the
+    // session orders gives it up as "Да" would: the database stays as it was.
+    if (question == EditQuestion::Session) return true;
+    unansweredChange_.reset();
     ADODataSet1->Cancel();
     return true;
   }
   const int answer = QuestionBox(EditQuestionText(question, refusal));
-  // Taken away unanswered by the program's end: kept, to be asked about again.
-  if (answer == mrNone) {
-    unansweredRefusal_ = refusal;
-    return false;
-  }
-  unansweredRefusal_.reset();
+  // Taken away unanswered by the program's end: the edit stays, and so does a change made
+  // elsewhere that the reader has not answered about.
+  if (answer == mrNone) return false;
+  unansweredChange_.reset();
   if (answer != mrYes) return false;
   ADODataSet1->Cancel();
   return true;
 }
 
+std::array<std::pair<TDBEdit*, QString>, 5> TForm1::TypedFields() const {
+  return {{{DBEdit1, kHeadwordFieldName},
+           {DBEdit3, kMeaningNumberFieldName},
+           {DBEdit4, kMeaningFieldName},
+           {DBEdit5, kFirstFrequencyFieldName},
+           {DBEdit6, kSecondFrequencyFieldName}}};
+}
+
+QStringList TForm1::TypedValues() const {
+  QStringList typed;
+  for (const auto& [edit, label] : TypedFields()) {
+    const TField* field = edit->Field();
+    if (field && field->Value() != field->OldValue())
+      typed << kTypedValue.arg(label, field->AsString());
+  }
+  return typed;
+}
+
+QString TForm1::ChangedElsewhereText(const QString& change) const {
+  QStringList values;
+  for (const auto& [edit, label] : TypedFields()) {
+    const TField* field = edit->Field();
+    if (!field || field->Value() == field->OldValue()) continue;
+    values << kNewerValueText.arg(label.left(1).toUpper() + label.mid(1), field->OldAsString(),
+                                  field->AsString());
+  }
+  return ExceptionBoxText(change) + u' ' + values.join(u' ');
+}
+
 QString TForm1::EditQuestionText(EditQuestion question, const EditRefusal& refusal) {
-  const QString yes = refusal.typed.isEmpty()
-                          ? kEditDroppedAnswer
-                          : kTypedValuesDroppedAnswer.arg(refusal.typed.join(QStringLiteral(", ")));
-  const QString overwrite = refusal.writtenOverNewer ? kWrittenOverNewerText : QString();
+  const bool several = refusal.typed.size() > 1;
+  const QString yes = several ? kTypedValuesDroppedAnswer.arg(refusal.typed.join(QStringLiteral(", ")))
+                              : kEditDroppedAnswer;
+  QString kept = several ? kEditsStayText : kEditStaysText;
+  if (refusal.writtenOverNewer) kept += several ? kWrittenOverNewerPlural : kWrittenOverNewerText;
   QString ask;
   QString no;
   switch (question) {
     case EditQuestion::Step:
       ask = kGoOnWithoutEditQuestion;
-      no = kStayOnEntryAnswer.arg(overwrite);
+      no = kStayOnEntryAnswer.arg(kept);
       break;
     case EditQuestion::Close:
       ask = kCloseWithoutEditQuestion;
-      no = kKeepRunningAnswer.arg(overwrite);
+      no = kKeepRunningAnswer.arg(kept);
       break;
     case EditQuestion::Session:
       ask = kSessionSaveWithoutEditQuestion;
-      no = kCancelLogoutAnswer.arg(overwrite);
+      no = kCancelLogoutAnswer.arg(kept);
       break;
   }
   return QStringLiteral("%1\n\n%2\n«Да» — %3\n«Нет» — %4").arg(refusal.reason, ask, yes, no);

@@ -102,8 +102,8 @@ bool TForm1::SaveEditForSession() {
 }
 
 void TForm1::SaveEditWithoutWindow() noexcept {
-  // A refusal the reader has not answered writes nothing.
-  if (ADODataSet1->State() != dsEdit || unansweredRefusal_) return;
+  // A change made elsewhere that the reader has not answered about is not written over.
+  if (ADODataSet1->State() != dsEdit || unansweredChange_) return;
   // The controls are not told of the save: they could not be drawn any more.
   ADODataSet1->DisableControls();
   try {

@@ -228,12 +228,23 @@ class TForm1 : public TForm {
   enum class EditQuestion { Step, Close, Session };
   // A refused save as the reader is asked about it.
   struct EditRefusal {
-    QString reason;     // the data layer's text
-    QStringList typed;  // every value typed into the entry, by field, when there are several
+    // The data layer's text; for a record changed meanwhile, with the values stored now beside
+    // the reader's (ChangedElsewhereText).
+    QString reason;
+    QStringList typed;  // every value typed into the entry, by field (TypedValues)
     // The record was changed in the database meanwhile and is held as it is stored now: the next
     // save writes the text over the newer value.
     bool writtenOverNewer = false;
   };
+  // The fields that take typing, with the reader's name of each.
+  std::array<std::pair<TDBEdit*, QString>, 5> TypedFields() const;
+  // Every value typed into the entry as the fields stand now, each as its field's name and the
+  // text in quotes; empty when nothing typed differs from the record as held.
+  QStringList TypedValues() const;
+  // The reason of a save refused for a change made elsewhere: the data layer's sentence
+  // `change`, then, for each field typed into, the value the database holds now beside the
+  // reader's text.
+  QString ChangedElsewhereText(const QString& change) const;
   // The question's text: the reason, the question, then once what "Да" does and once what "Нет"
   // does.
   static QString EditQuestionText(EditQuestion question, const EditRefusal& refusal);
@@ -241,9 +252,10 @@ class TForm1 : public TForm {
   // (EditQuestionText) asks whether to go on without it: "Да" drops the edit, nothing is written
   // and the caller goes on (true); "Нет" keeps the edit in its field and the caller must stop
   // (false). True at once without an edit. A question the program's end takes away unanswered
-  // keeps the edit (false), and the next save asks again with the same reason before anything is
-  // written. With nobody to ask, the session's save keeps the edit the same way but lets the
-  // caller go on (true); the close drops it.
+  // keeps the edit (false); with nobody to ask, the session's save keeps it the same way but lets
+  // the caller go on (true), and the close drops it. A kept edit is saved again as its fields
+  // stand then: written when it now saves, else asked about with the reason of that moment. Only
+  // a record changed meanwhile is asked about again before anything is written.
   bool SavePendingEdit(EditQuestion question);
   // The save before a step that brings another entry: while the edit is saved, and the reader is
   // asked about it when it cannot be, the genre, the letter and the nest shown are those of the
@@ -305,9 +317,11 @@ class TForm1 : public TForm {
   // What the sign's control shows: the number typed, the option or the nest chosen.
   QVariant SignShown(FilterSign sign) const;
   FilterSign filterSign_ = FilterSign::None;
-  // A refused save whose question was taken away unanswered, or not put for want of the
-  // session's leave; nothing is written until the reader answers it.
-  std::optional<EditRefusal> unansweredRefusal_;
+  // The data layer's sentence about a change made elsewhere to the record in edit, which the data
+  // set now holds as it is stored, when the reader has not answered the question about it (taken
+  // away unanswered, or not put for want of the session's leave). Nothing is written until the
+  // reader answers it.
+  std::optional<QString> unansweredChange_;
   QVariant signShown_;  // what the sign showed when its filter was set
 
   // Checks the genre's button and selects the letter and the nest (-1: none), raising no click.

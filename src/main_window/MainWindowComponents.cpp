@@ -164,6 +164,9 @@ void TForm1::CreateComponents() {
   DBEdit4->SetColor(clBtnFace);
   DBEdit4->Font()->SetStyle(fsBold);
   SetFontHeight(DBEdit4, 11);
+  // The reader's names of the fields that take typing, as the questions about an edit name them.
+  for (const auto& [edit, label] : TypedFields())
+    ADODataSet1->SetDisplayLabel(edit->DataField(), label);
   DBEdit4->Font()->SetColor(clDefault);
   Edit1 = Hidden(Make<TEdit>(this, 484, 39, 500, 22, 8));
   Edit1->SetBorderStyle(bsNone);

@@ -21,38 +21,48 @@ inline const QString kAddressOrderTakesMinutesText =
 
 // The questions about an edit the database refused: the reason, as the data layer gives it, then
 // the question, then once what "Да" does and once what "Нет" does (EditQuestionText puts them
-// together). Asked before a step that would take the entry off the screen:
+// together; %1 of each "Нет" line says what stays). Asked before a step that would take the entry
+// off the screen:
 inline const QString kGoOnWithoutEditQuestion = QStringLiteral("Продолжить без этого изменения?");
-inline const QString kStayOnEntryAnswer =
-    QStringLiteral("остаться на этой записи, изменение останется в поле%1.");
+inline const QString kStayOnEntryAnswer = QStringLiteral("остаться на этой записи, %1.");
 // At the close:
 inline const QString kCloseWithoutEditQuestion =
     QStringLiteral("Закрыть программу без этого изменения?");
-inline const QString kKeepRunningAnswer =
-    QStringLiteral("программа останется открытой, изменение останется в поле%1.");
+inline const QString kKeepRunningAnswer = QStringLiteral("программа останется открытой, %1.");
 // When the desktop session asks the program to save its data (a logout, a checkpoint):
 inline const QString kSessionSaveWithoutEditQuestion = QStringLiteral(
     "Сеанс работы просит программу сохранить данные. Продолжить без этого изменения?");
 inline const QString kCancelLogoutAnswer = QStringLiteral(
-    "программа останется открытой, изменение останется в поле%1; выход из сеанса, если он "
-    "начат, будет отменён.");
+    "программа останется открытой, %1; выход из сеанса, если он начат, будет отменён.");
 // What "Да" does: drops the one value typed, or every value typed into the entry, the refused one
-// or not (%1 lists them, each as the field's name below and the text in quotes).
+// or not (%1 lists them, each as kTypedValue).
 inline const QString kEditDroppedAnswer =
     QStringLiteral("изменение будет отброшено, в базе данных ничего не изменится.");
 inline const QString kTypedValuesDroppedAnswer = QStringLiteral(
     "будут отброшены все значения, введённые в эту запись: %1; в базе данных ничего не "
     "изменится.");
+// A value typed: the field's name below (%1) and the text (%2).
+inline const QString kTypedValue = QStringLiteral("%1 «%2»");
+// For a record changed in the database meanwhile, after the data layer's sentence that says so:
+// a field typed into (%1, its name from a capital), the value the database holds now (%2) and
+// the reader's text (%3).
+inline const QString kNewerValueText =
+    QStringLiteral("%1: в базе теперь «%2», в поле — ваше «%3».");
 inline const QString kHeadwordFieldName = QStringLiteral("заголовок");
 inline const QString kMeaningNumberFieldName = QStringLiteral("номер значения");
 inline const QString kMeaningFieldName = QStringLiteral("значение");
 inline const QString kFirstFrequencyFieldName = QStringLiteral("первая частота");
 inline const QString kSecondFrequencyFieldName = QStringLiteral("вторая частота");
-// Said in the "Нет" line when the record was changed in the database meanwhile: the entry is now
-// held as it is stored, so the next save of the text (a step, the close, the session's save, the
-// end of a program that lost its display) writes it over the newer value.
+// What "Нет" keeps (%1 of the answers above): the one value typed, or several.
+inline const QString kEditStaysText = QStringLiteral("изменение останется в поле");
+inline const QString kEditsStayText = QStringLiteral("изменения останутся в полях");
+// Said after it when the record was changed in the database meanwhile: the entry is now held as
+// it is stored, so the next save of the text (a step, the close, the session's save, the end of a
+// program that lost its display) writes it over the newer value; one value, or several.
 inline const QString kWrittenOverNewerText =
     QStringLiteral(" и при следующем сохранении будет записано поверх нового значения");
+inline const QString kWrittenOverNewerPlural =
+    QStringLiteral(" и при следующем сохранении будут записаны поверх новых значений");
 
 // Files and programs; %1 is the file's path.
 inline const QString kGuideViewerNotStartedText =

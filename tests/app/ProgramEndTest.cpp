@@ -30,11 +30,13 @@ namespace {
 
 const QString kStored = QStringLiteral("сторона");
 const QString kTyped = QStringLiteral("бок лодки");
+// The reader's correction of a refused text, which the database takes.
+const QString kCorrected = QStringLiteral("борт лодки");
 // What another program writes into the entry while the reader's text is pending.
 const QString kElsewhere = QStringLiteral("сторона судна");
 
 // What the file holds for the entry's meaning once the program has ended.
-enum class Kept { Stored, Typed, Elsewhere };
+enum class Kept { Stored, Typed, Elsewhere, Corrected };
 
 QString KeptText(Kept kept) {
   switch (kept) {
@@ -44,6 +46,8 @@ QString KeptText(Kept kept) {
       return kTyped;
     case Kept::Elsewhere:
       return kElsewhere;
+    case Kept::Corrected:
+      return kCorrected;
   }
   return {};
 }
@@ -81,7 +85,7 @@ struct Ending {
 
 struct EndCase {
   std::string name;
-  bool refused;  // the database refuses every change of the entry
+  bool refused;  // the database refuses the typed meaning; a correction of it saves
   // Asks the program to end, once its first entry is on screen with the meaning typed over.
   std::function<void(Ending&)> end;
   // Answers the n-th question (1-based) with its text.
@@ -119,6 +123,38 @@ const QString kStepQuestion = QStringLiteral("Продолжить без это
 const QString kCloseQuestion = QStringLiteral("Закрыть программу без этого изменения?");
 const QString kSessionQuestion = QStringLiteral("Сеанс работы просит программу сохранить данные");
 
+// Checks what the run found once the program has ended: the file, the questions, and that no
+// message but a question was shown.
+void CheckEnded(Ending& run, const EndCase& c) {
+  const QString meaning = run.StoredMeaning();
+  run.Expect(meaning == KeptText(c.kept), QStringLiteral("stored: ") + meaning);
+  run.Expect(run.questions == c.questions, QStringLiteral("%1 questions").arg(run.questions));
+  for (const TMessageRecord& message : run.dictionary->script.Messages)
+    run.Expect(message.Kind == TMessageKind::Question,
+               QStringLiteral("a message: ") + message.Text);
+  for (const QString& fault : run.faults) std::fprintf(stderr, "%s\n", qPrintable(fault));
+  std::fflush(stderr);
+}
+
+// The run and its case while the process may exit under the program (ExitUnderTheProgram).
+Ending* g_run = nullptr;
+const EndCase* g_case = nullptr;
+bool g_exitedUnderTheProgram = false;
+
+// Registered before the program's exit hook, so it runs after it: checks what the hook wrote.
+void CheckAfterTheExitHook() {
+  if (!g_exitedUnderTheProgram) return;
+  CheckEnded(*g_run, *g_case);
+  std::_Exit(g_run->faults.isEmpty() ? 0 : 1);
+}
+
+// The process exits while the program runs, as the toolkit makes it when the display's connection
+// breaks: only the program's exit hook saves, and nothing asks.
+void ExitUnderTheProgram(Ending&) {
+  g_exitedUnderTheProgram = true;
+  std::exit(0);
+}
+
 // Runs the program on two entries, types over the first one's meaning and lets the case end it;
 // signals then come after the window's close. Ends the process with 0 when everything the case
 // expects held, else with 1 and what did not on standard error.
@@ -128,9 +164,14 @@ const QString kSessionQuestion = QStringLiteral("Сеанс работы про�
   DictionaryFixture dictionary;
   dictionary.AddTable(QStringLiteral("bl"), {{"БОК", 41, "*бок", 1, kStored},
                                              {"БОР", 42, "*бор", 1, QStringLiteral("лес")}});
-  if (c.refused) dictionary.RefuseUpdates(QStringLiteral("bl"));
+  if (c.refused)
+    dictionary.RefuseUpdates(QStringLiteral("bl"), QStringLiteral("нельзя"),
+                             QStringLiteral("NEW.Meaning = '%1'").arg(kTyped));
   Ending run;
   run.dictionary = &dictionary;
+  g_run = &run;
+  g_case = &c;
+  std::atexit(CheckAfterTheExitHook);
   dictionary.script.OnQuestion = [&](const QString& text) {
     return c.answer(run, ++run.questions, text);
   };
@@ -153,14 +194,7 @@ const QString kSessionQuestion = QStringLiteral("Сеанс работы про�
   for (const int signal : {SIGTERM, SIGHUP, SIGINT, SIGPIPE}) SendToSelf(signal);
 
   run.Expect(exitCode == 0, QStringLiteral("exit code %1").arg(exitCode));
-  const QString meaning = run.StoredMeaning();
-  run.Expect(meaning == KeptText(c.kept), QStringLiteral("stored: ") + meaning);
-  run.Expect(run.questions == c.questions, QStringLiteral("%1 questions").arg(run.questions));
-  for (const TMessageRecord& message : dictionary.script.Messages)
-    run.Expect(message.Kind == TMessageKind::Question,
-               QStringLiteral("a message: ") + message.Text);
-  for (const QString& fault : run.faults) std::fprintf(stderr, "%s\n", qPrintable(fault));
-  std::fflush(stderr);
+  CheckEnded(run, c);
   std::exit(run.faults.isEmpty() ? 0 : 1);
 }
 
@@ -181,7 +215,7 @@ TEST(ProgramEnd, ASignalClosesTheWindowWhichSavesTheEditOrAsks) {
     cases.push_back({name, false, send, Unexpected, Kept::Typed, 0});
     cases.push_back({std::string(name) + ", refused", true, send, Yes, Kept::Stored, 1});
   }
-  // A refused edit is asked about again at the close, with the same reason.
+  // A refused edit is tried again at the close, and asked about with the reason it meets then.
   cases.push_back({"SIGTERM while a step asks about a refused edit", true,
                    [](Ending& run) { run.dictionary->PressNavigator(nbNext); },
                    [](Ending& run, int n, const QString& text) {
@@ -263,6 +297,15 @@ const Leave kDenied{false};
 // open on the reader's entry. The session then orders the end, which finds nothing pending, or the
 // case ends the program otherwise.
 TEST(ProgramEnd, TheSessionsRequestSavesAndTheWindowStays) {
+  // Without the leave, then the reader's correction, then `ending`.
+  const auto correctedThen = [](std::function<void(Ending&)> ending) {
+    return [ending](Ending& run) {
+      SessionSaves(run, kDenied, true, true);
+      run.ExpectStillEditing("after the session's request");
+      TypeInto(Form1->DBEdit4, kCorrected);
+      ending(run);
+    };
+  };
   // Saves, then lets the session end the program once the window has been seen to stay.
   const auto saveThenEnd = [](const Leave& leave, bool asksLeave, Kept kept) {
     return [&leave, asksLeave, kept](Ending& run) {
@@ -312,6 +355,48 @@ TEST(ProgramEnd, TheSessionsRequestSavesAndTheWindowStays) {
        [](Ending&, int n, const QString&) { return n == 1 ? mrNo : mrYes; }, Kept::Stored, 2},
       // An order to end with an edit that saves: saved, nothing asked.
       {"ordered to end", false, [](Ending&) { SessionOrdersEnd(); }, Unexpected, Kept::Typed, 0},
+      // Without the leave the refusal is not kept: the reader corrects the text, and whatever
+      // saves next writes the correction, asking nothing.
+      {"refused, no leave, corrected, then a step", true,
+       correctedThen([](Ending& run) {
+         run.dictionary->PressNavigator(nbNext);
+         run.Expect(run.StoredMeaning() == kCorrected, QStringLiteral("the step wrote nothing"));
+         SessionOrdersEnd();
+       }),
+       Unexpected, Kept::Corrected, 0},
+      {"refused, no leave, corrected, then the reader's close", true,
+       correctedThen([](Ending&) { Form1->Close(); }), Unexpected, Kept::Corrected, 0},
+      {"refused, no leave, corrected, then the session's save", true,
+       correctedThen([](Ending& run) {
+         SessionSaves(run, kDenied, true, false);
+         run.ExpectRunningOn(Kept::Corrected, "after the session's second request");
+         SessionOrdersEnd();
+       }),
+       Unexpected, Kept::Corrected, 0},
+      {"refused, no leave, corrected, then the session's end", true,
+       correctedThen([](Ending&) { SessionOrdersEnd(); }), Unexpected, Kept::Corrected, 0},
+      {"refused, no leave, corrected, then an exit under the program", true,
+       correctedThen(ExitUnderTheProgram), Unexpected, Kept::Corrected, 0},
+      // A field typed after the session's request is asked about with the refused one, and "Да"
+      // drops both.
+      {"refused, no leave, a second field typed, then a step", true,
+       [](Ending& run) {
+         SessionSaves(run, kDenied, true, true);
+         TypeInto(Form1->DBEdit1, QStringLiteral("БОКА"));
+         run.dictionary->PressNavigator(nbNext);
+         SessionOrdersEnd();
+       },
+       [](Ending& run, int, const QString& text) {
+         run.Expect(text.contains(kStepQuestion) &&
+                        text.contains(QStringLiteral(
+                            "«Да» — будут отброшены все значения, введённые в эту запись: "
+                            "заголовок «БОКА», значение «бок лодки»; в базе данных ничего не "
+                            "изменится.\n«Нет» — остаться на этой записи, изменения останутся в "
+                            "полях.")),
+                    QStringLiteral("not both values named: ") + text);
+         return mrYes;
+       },
+       Kept::Stored, 1},
   });
 }
 
@@ -329,6 +414,8 @@ struct Asked {
   Act whileItStands;
   int answer;
   Act after = nullptr;
+  // Texts the question holds besides the question itself; {file} stands for the database's path.
+  std::vector<QString> says = {};
 };
 
 struct ElsewhereCase {
@@ -372,6 +459,29 @@ const Act kSessionOrdersEnd = [](Ending&) {
   SessionOrdersEnd();
   for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
 };
+// Without leave, and then another field typed: still nothing written.
+const Act kSessionSavesWithoutLeaveThenTypes = [](Ending& run) {
+  SessionSaves(run, kDenied, true, true);
+  run.Expect(run.StoredMeaning() == kElsewhere, QStringLiteral("written without leave"));
+  TypeInto(Form1->DBEdit1, QStringLiteral("БОКА"));
+};
+Act Then(Act first, Act second) {
+  return [first, second](Ending& run) {
+    first(run);
+    second(run);
+  };
+}
+// The question about the change names every value typed, beside the value stored now, and "Да"
+// drops both.
+const std::vector<QString> kBothValuesNamed = {
+    QStringLiteral("её изменили в базе данных {file}. Заголовок: в базе теперь «БОК», в поле — "
+                   "ваше «БОКА». Значение: в базе теперь «сторона судна», в поле — ваше «бок "
+                   "лодки»."),
+    QStringLiteral("«Да» — будут отброшены все значения, введённые в эту запись: заголовок «БОКА», "
+                   "значение «бок лодки»;"),
+    QStringLiteral("изменения останутся в полях и при следующем сохранении будут записаны поверх "
+                   "новых значений"),
+};
 const Act kReaderCloses = [](Ending& run) {
   run.ExpectStillEditing("after \"Нет\" at the close");
   Form1->Close();
@@ -397,10 +507,14 @@ EndCase FromRow(const ElsewhereCase& row) {
                 QStringLiteral("question %1 is not the one about the change: ").arg(n) + text);
             // "Нет" promises the write over the newer value, once.
             run.Expect(text.count(QStringLiteral("«Нет» — ")) == 1 &&
-                           text.contains(QStringLiteral(
-                               "в поле и при следующем сохранении будет записано поверх нового "
-                               "значения")),
+                           text.contains(QStringLiteral("при следующем сохранении буд")) &&
+                           text.contains(QStringLiteral("поверх нов")),
                        QStringLiteral("\"Нет\" does not say the text will be written: ") + text);
+            for (QString says : question.says)
+              run.Expect(text.contains(says.replace(
+                             QStringLiteral("{file}"),
+                             run.dictionary->Dir() + QStringLiteral("/slovar.mdb"))),
+                         QStringLiteral("question %1 does not say %2: %3").arg(n).arg(says, text));
             question.whileItStands(run);
             if (question.after)
               QTimer::singleShot(50, [&run, after = question.after] { after(run); });
@@ -412,10 +526,18 @@ EndCase FromRow(const ElsewhereCase& row) {
 
 TEST(ProgramEnd, AChangeMadeElsewhereIsWrittenOverOnlyAfterTheReadersNo) {
   using enum Question;
+  // The whole question, so that a reason that contradicts its answers fails.
+  const QString kWholeStepQuestion = QStringLiteral(
+      "Запись не сохранена: после того как она была прочитана, её изменили в базе данных {file}. "
+      "Значение: в базе теперь «сторона судна», в поле — ваше «бок лодки».\n\n"
+      "Продолжить без этого изменения?\n"
+      "«Да» — изменение будет отброшено, в базе данных ничего не изменится.\n"
+      "«Нет» — остаться на этой записи, изменение останется в поле и при следующем сохранении "
+      "будет записано поверх нового значения.");
   // clang-format off
   const ElsewhereCase rows[] = {
       // An ending takes the step's question away; the close asks again.
-      {"SIGTERM while the step asks", kStep, {{Step, Signal(SIGTERM), mrNo}, {Close, kNothing, mrYes}}, Kept::Elsewhere},
+      {"SIGTERM while the step asks", kStep, {{Step, Signal(SIGTERM), mrNo, nullptr, {kWholeStepQuestion}}, {Close, kNothing, mrYes}}, Kept::Elsewhere},
       {"SIGHUP while the step asks", kStep, {{Step, Signal(SIGHUP), mrNo}, {Close, kNothing, mrYes}}, Kept::Elsewhere},
       {"SIGINT while the step asks", kStep, {{Step, Signal(SIGINT), mrNo}, {Close, kNothing, mrYes}}, Kept::Elsewhere},
       {"SIGTERM while the step asks, then again", kStep, {{Step, Signal(SIGTERM), mrNo}, {Close, Signal(SIGTERM), mrNo}}, Kept::Elsewhere},
@@ -434,6 +556,12 @@ TEST(ProgramEnd, AChangeMadeElsewhereIsWrittenOverOnlyAfterTheReadersNo) {
       {"SIGTERM while the session asks", kSessionSavesKept, {{Session, Signal(SIGTERM), mrYes}, {Close, kNothing, mrYes}}, Kept::Elsewhere},
       {"the session's save, kept, then the reader's close", kSessionSavesKept, {{Session, kNothing, mrNo, kReaderCloses}}, Kept::Typed},
       {"the session's save without leave, then \"Нет\" to the step", kSessionSavesWithoutLeaveThenStep, {{Step, kNothing, mrNo, KeptThenSend(SIGTERM)}}, Kept::Typed},
+      // Without leave, then more typed: nothing is written unasked, whatever comes, and the
+      // question names every value.
+      {"without leave, more typed, then a step", Then(kSessionSavesWithoutLeaveThenTypes, kStep), {{Step, kNothing, mrYes, Send(SIGTERM), kBothValuesNamed}}, Kept::Elsewhere},
+      {"without leave, more typed, then SIGTERM", Then(kSessionSavesWithoutLeaveThenTypes, Send(SIGTERM)), {{Close, kNothing, mrYes, nullptr, kBothValuesNamed}}, Kept::Elsewhere},
+      {"without leave, more typed, then the session's end", Then(kSessionSavesWithoutLeaveThenTypes, kSessionOrdersEnd), {}, Kept::Elsewhere},
+      {"without leave, more typed, then an exit under the program", Then(kSessionSavesWithoutLeaveThenTypes, ExitUnderTheProgram), {}, Kept::Elsewhere},
   };
   // clang-format on
   std::vector<EndCase> cases;

@@ -275,21 +275,26 @@ const RefusalCase kRefusals[] = {
      "\"{folder}\", в которой он лежит, закрыта для записи",
      {{&TForm1::DBEdit4, "бок лодки"}}},
     {Refusal::NotANumber, "NotANumber", "«12а» — не целое число", {{&TForm1::DBEdit5, "12а"}}},
+    // With several values typed, the reason names its field.
     {Refusal::NotANumber,
      "NotANumberBesideAMeaning",
-     "«12а» — не целое число",
+     "«12а» — не целое число от -2147483648 до 2147483647, а в поле «первая частота» могут быть "
+     "только такие числа.",
      {{&TForm1::DBEdit4, "бок лодки"}, {&TForm1::DBEdit5, "12а"}},
      "«Да» — будут отброшены все значения, введённые в эту запись: значение «бок лодки», первая "
      "частота «12а»; в базе данных ничего не изменится."},
+    // The value stored now stands beside the reader's.
     {Refusal::ChangedMeanwhile,
      "ChangedMeanwhile",
-     "после того как она была прочитана, её изменили в базе данных",
+     "после того как она была прочитана, её изменили в базе данных {file}. Значение: в базе "
+     "теперь «другое», в поле — ваше «бок лодки».",
      {{&TForm1::DBEdit4, "бок лодки"}}},
     // A typed number that is a usage mark's code stays in its field as typed while the entry is
     // shown again as it is stored now.
     {Refusal::ChangedMeanwhile,
      "ChangedMeanwhileTypedNumber",
-     "после того как она была прочитана, её изменили в базе данных",
+     "после того как она была прочитана, её изменили в базе данных {file}. Номер значения: в "
+     "базе теперь «54», в поле — ваше «50».",
      {{&TForm1::DBEdit3, "50"}},
      nullptr,
      3},

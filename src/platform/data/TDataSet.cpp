@@ -312,6 +312,14 @@ void TDataSet::ApplyView(std::vector<size_t> view) {
   Scrolled();
 }
 
+void TDataSet::SetDisplayLabel(const QString& fieldName, const QString& label) {
+  displayLabels_.insert(fieldName.toLower(), label);
+}
+
+QString TDataSet::DisplayLabel(const QString& fieldName) const {
+  return displayLabels_.value(fieldName.toLower(), fieldName);
+}
+
 bool TDataSet::CanModify() const {
   return Active() && CanWrite(rows_);
 }
@@ -332,10 +340,14 @@ void TDataSet::Edit() {
 // hexadecimal 16), and an empty text clears a number. A text that does not convert, or an empty
 // value in a column that requires one, is refused and nothing is written; the refusal tells the
 // reader which text the field cannot take.
-QVariant TDataSet::StoredValue(int column, const QVariant& value) const {
+QVariant TDataSet::StoredValue(int column, const QVariant& value, bool several) const {
   const ColumnInfo info = static_cast<size_t>(column) < rows_.columnInfo.size()
                               ? rows_.columnInfo[column]
                               : ColumnInfo{};
+  // With values typed into several fields, the refusal names the one it is about.
+  const QString label = DisplayLabel(rows_.columns[column]);
+  const QString inField =
+      several ? QStringLiteral("в поле «%1»").arg(label) : QStringLiteral("в этом поле");
   QVariant stored = value;
   if (value.typeId() == QMetaType::QString) {
     const QString text = value.toString();
@@ -348,22 +360,23 @@ QVariant TDataSet::StoredValue(int column, const QVariant& value) const {
       } catch (const EConvertError&) {
         throw EConvertError(
             QStringLiteral("Запись не сохранена: «%1» — не целое число от -2147483648 до "
-                           "2147483647, а в этом поле могут быть только такие числа.")
-                .arg(text));
+                           "2147483647, а %2 могут быть только такие числа.")
+                .arg(text, inField));
       }
     } else if (info.type == ColumnType::Real) {
       bool ok = false;
       const double real = QString(text).replace(u',', u'.').trimmed().toDouble(&ok);
       if (!ok || !std::isfinite(real))
-        throw EConvertError(QStringLiteral("Запись не сохранена: «%1» — не число, а в этом поле "
-                                           "могут быть только числа.")
-                                .arg(text));
+        throw EConvertError(
+            QStringLiteral("Запись не сохранена: «%1» — не число, а %2 могут быть только числа.")
+                .arg(text, inField));
       stored = real;
     }
   }
   if (info.required && (stored.isNull() || stored.toString().isEmpty()))
     throw EDatabaseError(
-        QStringLiteral("Запись не сохранена: поле, которое вы очистили, должно быть заполнено."));
+        QStringLiteral("Запись не сохранена: %1, которое вы очистили, должно быть заполнено.")
+            .arg(several ? QStringLiteral("поле «%1»").arg(label) : QStringLiteral("поле")));
   return stored;
 }
 
@@ -373,10 +386,12 @@ void TDataSet::Post() {
   if (modified_) {
     QStringList columns;
     QVariantList values;
-    for (int c = 0; c < rows_.columns.size(); ++c) {
-      if ((*editBuffer_)[c] == rows_.rows[row][c]) continue;
+    std::vector<int> typed;
+    for (int c = 0; c < rows_.columns.size(); ++c)
+      if ((*editBuffer_)[c] != rows_.rows[row][c]) typed.push_back(c);
+    for (const int c : typed) {
       columns.append(rows_.columns[c]);
-      values.append(StoredValue(c, (*editBuffer_)[c]));
+      values.append(StoredValue(c, (*editBuffer_)[c], typed.size() > 1));
     }
     if (!columns.isEmpty()) {
       Row stored;

@@ -5,6 +5,7 @@
 // assignment of another RecNo, and an effective change of Filter or Filtered on an open set.
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -102,6 +103,12 @@ class TDataSet {
   const RecordIdentity& IdentityFields() const { return identity_; }
   void SetIdentityFields(const RecordIdentity& identity) { identity_ = identity; }
 
+  // The reader's name of a column (matched without regard to case), which its field's
+  // DisplayLabel gives and which a refusal of a text typed into it names when values were typed
+  // into more than one field; the column's own name when none is set. Kept over every open.
+  void SetDisplayLabel(const QString& fieldName, const QString& label);
+  QString DisplayLabel(const QString& fieldName) const;
+
   TDataSetNotifyEvent AfterScroll;
   // Raised by every successful Open, an empty one included, before its AfterScroll.
   TDataSetNotifyEvent AfterOpen;
@@ -146,7 +153,8 @@ class TDataSet {
   // pending: it would drop them, or write them, unasked.
   void CheckNoTypedEdit(const QString& what) const;
   std::vector<size_t> FilteredView(const QString& filter) const;
-  QVariant StoredValue(int column, const QVariant& value) const;
+  // `several`: values were typed into more than one column, so a refusal names the column's field.
+  QVariant StoredValue(int column, const QVariant& value, bool several) const;
   void TakeNewerRecord(size_t row, const Row& stored);
   void ApplyView(std::vector<size_t> view);
   void Scrolled();
@@ -168,6 +176,7 @@ class TDataSet {
   std::optional<QVariantList> editBuffer_;
   bool modified_ = false;
   RecordIdentity identity_;
+  QHash<QString, QString> displayLabels_;  // by the column's name in lower case
   std::vector<TDataSetObserver*> observers_;
   int controlsDisabled_ = 0;
   // Free the rows of the large selections closed; its end waits for them.

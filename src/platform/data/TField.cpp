@@ -11,11 +11,26 @@ QVariant TField::OldValue() const {
   return dataSet_->OldValue(index_);
 }
 
-QString TField::AsString() const {
-  const QVariant value = Value();
+namespace {
+
+QString DisplayText(const QVariant& value) {
   if (value.isNull()) return {};
   if (value.typeId() == QMetaType::Double) return QString::number(value.toDouble(), 'g', 15);
   return value.toString();
+}
+
+}  // namespace
+
+QString TField::DisplayLabel() const {
+  return dataSet_->DisplayLabel(name_);
+}
+
+QString TField::OldAsString() const {
+  return DisplayText(OldValue());
+}
+
+QString TField::AsString() const {
+  return DisplayText(Value());
 }
 
 qint64 TField::AsInteger() const {

@@ -13,11 +13,15 @@ class TField {
       : dataSet_(dataSet), index_(index), name_(name) {}
 
   const QString& FieldName() const { return name_; }
+  // The reader's name of the field (TDataSet::SetDisplayLabel), else its column's name.
+  QString DisplayLabel() const;
   TDataSet* DataSet() const { return dataSet_; }
 
   QVariant Value() const;
   // The value as stored, before the edit under way; a field whose Value differs was typed.
   QVariant OldValue() const;
+  // OldValue's display text, as AsString gives Value's.
+  QString OldAsString() const;
   bool IsNull() const { return Value().isNull(); }
   // The display text: "" for null, integers without a decimal part, text as stored.
   QString AsString() const;

@@ -17,7 +17,8 @@
 // - The session's order to end: the toolkit's quit event. While Run runs, every quit event that
 //   does not come from Terminate is taken as this order (SessionEndWatch) and comes to
 //   EndForSession: as a signal's end, but the close asks nothing, so an edit it cannot save, or
-//   one whose question was taken away or never put, is given up unasked and left unwritten.
+//   one over a record changed meanwhile whose question was taken away or never put, is given up
+//   unasked and left unwritten.
 // - The display lost: the toolkit calls exit(), and OnAbruptExit saves what needs no window,
 //   unless a step is halfway or a question stands.
 // The state an ending holds: `endPending_` while an end waits for a step halfway to finish, with
@@ -25,8 +26,10 @@
 // `mayAsk_`, the leave MayAsk tells the form during a close or a save for the session; the main
 // form's Closing() while its close runs (a request then answers the close's question "Да"); and
 // `terminated_` once the loop has been told to end, from when requests change nothing. The main
-// form keeps its own: a refused edit whose question was taken away, or not put for want of the
-// session's leave, which its next save asks about before writing anything.
+// form keeps its own: a change made elsewhere to the record in edit whose question was taken
+// away, or not put for want of the session's leave, which its next save asks about before
+// writing anything. Any other refused edit keeps nothing but its text: every save tries it again
+// as its fields then stand.
 #pragma once
 
 #include <QString>

@@ -131,3 +131,47 @@ TEST(TypedValues, EachColumnTypeTakesOnlyItsOwnValues) {
     EXPECT_EQ(StoredIn(f, column), before);
   }
 }
+
+// With values typed into several fields, a refusal names the field it is about: by the reader's
+// name given to its column, whatever the case of the name it was given under, or else by the
+// column's own name.
+TEST(TypedValues, ARefusalAmongSeveralTypedValuesNamesItsField) {
+  struct SeveralCase {
+    std::vector<std::pair<const char*, const char*>> typed;
+    const char* message;
+  };
+  const SeveralCase cases[] = {
+      {{{"Address", "1abc"}, {"Meaning", "другое"}},
+       "Запись не сохранена: «1abc» — не целое число от -2147483648 до 2147483647, а в поле "
+       "«адрес» могут быть только такие числа."},
+      {{{"Weight", "тяжёлый"}, {"Meaning", "другое"}},
+       "Запись не сохранена: «тяжёлый» — не число, а в поле «вес» могут быть только числа."},
+      {{{"Word", ""}, {"Meaning", "другое"}},
+       "Запись не сохранена: поле «Word», которое вы очистили, должно быть заполнено."},
+  };
+  for (const SeveralCase& c : cases) {
+    SCOPED_TRACE(c.message);
+    DataFixture f;
+    f.db.Exec(
+        QStringLiteral("CREATE TABLE typed (Word TEXT NOT NULL, Address INTEGER, "
+                       "Weight REAL, Meaning TEXT)"));
+    f.db.Exec(QStringLiteral("INSERT INTO typed VALUES ('АЗ', 7, 0.5, 'буква')"));
+    f.dataSet.SetDisplayLabel(QStringLiteral("address"), QStringLiteral("адрес"));
+    f.dataSet.SetDisplayLabel(QStringLiteral("WEIGHT"), QStringLiteral("вес"));
+    // The names stay over every open.
+    StoredIn(f, QStringLiteral("Word"));
+    f.dataSet.Edit();
+    for (const auto& [column, text] : c.typed)
+      f.dataSet.FieldByName(QString::fromLatin1(column))->SetAsString(QString::fromUtf8(text));
+    try {
+      f.dataSet.Post();
+      ADD_FAILURE() << "saved";
+    } catch (const EDatabaseError& e) {
+      EXPECT_EQ(e.Message(), QString::fromUtf8(c.message));
+    } catch (const EConvertError& e) {
+      EXPECT_EQ(e.Message(), QString::fromUtf8(c.message));
+    }
+    f.dataSet.Cancel();
+    EXPECT_EQ(StoredIn(f, QStringLiteral("Meaning")), QStringLiteral("буква"));
+  }
+}

@@ -39,10 +39,11 @@ void DictionaryFixture::Exec(const QString& sql) {
   }
 }
 
-void DictionaryFixture::RefuseUpdates(const QString& table, const QString& reason) {
-  Exec(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON %1 BEGIN SELECT RAISE(ABORT, '%2'); "
-                      "END")
-           .arg(table, reason));
+void DictionaryFixture::RefuseUpdates(const QString& table, const QString& reason,
+                                      const QString& when) {
+  Exec(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON %1 %3 BEGIN "
+                      "SELECT RAISE(ABORT, '%2'); END")
+           .arg(table, reason, when.isEmpty() ? QString() : QStringLiteral("WHEN ") + when));
 }
 
 void DictionaryFixture::ChangeElsewhere(const QString& table, const QString& word,

@@ -43,8 +43,10 @@ class DictionaryFixture {
   void AddTable(const QString& name, const std::vector<Entry>& rows,
                 const QString& numberType = QStringLiteral("INTEGER"));
   void Exec(const QString& sql);
-  // The database refuses every update of the table, naming `reason`, as a protected record is.
-  void RefuseUpdates(const QString& table, const QString& reason = QStringLiteral("нельзя"));
+  // The database refuses every update of the table, naming `reason`, as a protected record is;
+  // with `when`, an SQL condition on the row as it would be (NEW), only the updates that meet it.
+  void RefuseUpdates(const QString& table, const QString& reason = QStringLiteral("нельзя"),
+                     const QString& when = {});
   // Another program writes `value` into `column` of the rows of `word` in `table` while the
   // program runs.
   void ChangeElsewhere(const QString& table, const QString& word, const QString& column,

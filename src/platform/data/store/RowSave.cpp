@@ -300,8 +300,7 @@ Row SaveRow(sqlite3* db, const QString& file, const DatabaseFolder& folder, cons
     if (current != asRead)
       throw ERecordChanged(
           QStringLiteral("Запись не сохранена: после того как она была прочитана, её изменили в "
-                         "базе данных %1. В базе осталось новое значение, в поле — ваше "
-                         "изменение.")
+                         "базе данных %1.")
               .arg(file),
           current);
 

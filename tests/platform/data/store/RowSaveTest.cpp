@@ -85,10 +85,9 @@ TEST(RowSave, ARowChangedOrRemovedSinceItWasReadIsNotWritten) {
                      {QStringLiteral("мой")});
     ADD_FAILURE() << "the save went through";
   } catch (const ERecordChanged& e) {
-    EXPECT_TRUE(e.Message().startsWith(
-        "Запись не сохранена: после того как она была прочитана, её изменили в базе данных " +
-        db.Path() + "."))
-        << e.what();
+    EXPECT_EQ(e.Message(),
+              "Запись не сохранена: после того как она была прочитана, её изменили в базе данных " +
+                  db.Path() + ".");
     EXPECT_EQ(e.Stored(), Row({QStringLiteral("а"), QStringLiteral("newer")}));
   }
   EXPECT_EQ(Words(*store), QStringList({"а", "б"}));
