@@ -231,7 +231,7 @@ QString TForm1::ChangedElsewhereText(const QString& change) const {
     values << kNewerValueText.arg(label.left(1).toUpper() + label.mid(1), field->OldAsString(),
                                   field->AsString());
   }
-  return ExceptionBoxText(change) + u' ' + values.join(u' ');
+  return ExceptionBoxText(change) + u'\n' + values.join(u'\n');
 }
 
 QString TForm1::EditQuestionText(EditQuestion question, const EditRefusal& refusal) {

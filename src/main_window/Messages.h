@@ -43,9 +43,9 @@ inline const QString kTypedValuesDroppedAnswer = QStringLiteral(
     "изменится.");
 // A value typed: the field's name below (%1) and the text (%2).
 inline const QString kTypedValue = QStringLiteral("%1 «%2»");
-// For a record changed in the database meanwhile, after the data layer's sentence that says so:
-// a field typed into (%1, its name from a capital), the value the database holds now (%2) and
-// the reader's text (%3).
+// For a record changed in the database meanwhile, after the data layer's sentence that says so,
+// one line for each field typed into: its name from a capital (%1), the value the database holds
+// now (%2) and the reader's text (%3).
 inline const QString kNewerValueText =
     QStringLiteral("%1: в базе теперь «%2», в поле — ваше «%3».");
 inline const QString kHeadwordFieldName = QStringLiteral("заголовок");

@@ -474,8 +474,8 @@ Act Then(Act first, Act second) {
 // The question about the change names every value typed, beside the value stored now, and "Да"
 // drops both.
 const std::vector<QString> kBothValuesNamed = {
-    QStringLiteral("её изменили в базе данных {file}. Заголовок: в базе теперь «БОК», в поле — "
-                   "ваше «БОКА». Значение: в базе теперь «сторона судна», в поле — ваше «бок "
+    QStringLiteral("её изменили в базе данных {file}.\nЗаголовок: в базе теперь «БОК», в поле — "
+                   "ваше «БОКА».\nЗначение: в базе теперь «сторона судна», в поле — ваше «бок "
                    "лодки»."),
     QStringLiteral("«Да» — будут отброшены все значения, введённые в эту запись: заголовок «БОКА», "
                    "значение «бок лодки»;"),
@@ -528,7 +528,7 @@ TEST(ProgramEnd, AChangeMadeElsewhereIsWrittenOverOnlyAfterTheReadersNo) {
   using enum Question;
   // The whole question, so that a reason that contradicts its answers fails.
   const QString kWholeStepQuestion = QStringLiteral(
-      "Запись не сохранена: после того как она была прочитана, её изменили в базе данных {file}. "
+      "Запись не сохранена: после того как она была прочитана, её изменили в базе данных {file}.\n"
       "Значение: в базе теперь «сторона судна», в поле — ваше «бок лодки».\n\n"
       "Продолжить без этого изменения?\n"
       "«Да» — изменение будет отброшено, в базе данных ничего не изменится.\n"

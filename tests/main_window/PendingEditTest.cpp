@@ -286,14 +286,14 @@ const RefusalCase kRefusals[] = {
     // The value stored now stands beside the reader's.
     {Refusal::ChangedMeanwhile,
      "ChangedMeanwhile",
-     "после того как она была прочитана, её изменили в базе данных {file}. Значение: в базе "
+     "после того как она была прочитана, её изменили в базе данных {file}.\nЗначение: в базе "
      "теперь «другое», в поле — ваше «бок лодки».",
      {{&TForm1::DBEdit4, "бок лодки"}}},
     // A typed number that is a usage mark's code stays in its field as typed while the entry is
     // shown again as it is stored now.
     {Refusal::ChangedMeanwhile,
      "ChangedMeanwhileTypedNumber",
-     "после того как она была прочитана, её изменили в базе данных {file}. Номер значения: в "
+     "после того как она была прочитана, её изменили в базе данных {file}.\nНомер значения: в "
      "базе теперь «54», в поле — ваше «50».",
      {{&TForm1::DBEdit3, "50"}},
      nullptr,
