@@ -322,6 +322,9 @@ class RefusedSaveTest : public ::testing::TestWithParam<std::tuple<RefusalCase, 
 
 TEST_P(RefusedSaveTest, AsksOnceAndGoesOnWithoutTheEditOnlyOnYes) {
   const auto& [refusal, step, yes] = GetParam();
+  if (refusal.refusal == Refusal::FolderReadOnly ||
+      refusal.refusal == Refusal::FileAndFolderReadOnly)
+    if (const std::string why = UnprivilegedUser::Unavailable(); !why.empty()) GTEST_SKIP() << why;
   EditedLetter letter(refusal.number);
   DictionaryFixture& f = letter.fixture;
   const QString folder = f.Dir();
