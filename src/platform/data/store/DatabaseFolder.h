@@ -9,7 +9,7 @@
 struct WriteBlock {
   enum class Cause {
     Unknown,         // nothing found that explains the refusal
-    FolderRemoved,   // the folder was removed, and the file with it
+    FolderRemoved,   // the folder was removed, the file no longer in it
     FolderMoved,     // the folder was renamed or moved
     FileGone,        // the folder in place, no file at the file's path: moved or deleted
     FileReplaced,    // the folder in place, another file at the file's path
@@ -26,6 +26,11 @@ struct WriteBlock {
   // Where a renamed or moved folder is now; empty when the system cannot tell.
   QString folderNow;
 };
+
+// Whether a folder held open has been removed, from what the system says of it: `links`, its link
+// count; `named`, where /proc/self/fd names it (empty when it cannot); `namedLeadsElsewhere`,
+// whether that path now leads to nothing or to another folder.
+bool HeldFolderRemoved(quint64 links, const QString& named, bool namedLeadsElsewhere);
 
 class DatabaseFolder {
  public:

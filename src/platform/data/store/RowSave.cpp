@@ -56,8 +56,10 @@ std::optional<QString> BlockedWrite(const WriteBlock& block, const QString& file
                                                      : QStringLiteral("папка ")) +
                                 folder;
   switch (block.cause) {
+    // Whether the file went with the folder or had been moved out before is not known.
     case Cause::FolderRemoved:
-      return QStringLiteral("%1, в которой был файл базы данных %2, удалили вместе с ним")
+      return QStringLiteral(
+                 "%1, в которой был файл базы данных %2, удалили, и этого файла там больше нет")
           .arg(folderObject, shownFile);
     case Cause::FolderMoved:
       return QStringLiteral("%1, в которой был файл базы данных %2, переименовали или переместили")

@@ -9,11 +9,15 @@
 #include <QTemporaryDir>
 #include <cstdio>
 #include <functional>
+#include <optional>
 
 #include "platform/data/store/DataStore.h"
 #include "platform/data/store/DatabaseError.h"
+#include "platform/data/store/DatabaseFolder.h"
 #include "platform/data/store/EntryDatabase.h"
+#include "support/OverlayMount.h"
 #include "support/QtPrinters.h"
+#include "support/RemovedWorkingFolder.h"
 
 namespace {
 
@@ -22,6 +26,12 @@ QStringList Words(DataStore& store) {
   for (const Row& row : store.Select(QStringLiteral("SELECT Word FROM t ORDER BY Word")).rows)
     words.append(row[0].toString());
   return words;
+}
+
+// The bytes of a file; "<no file>" when there is none.
+QByteArray FileBytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<no file>");
 }
 
 int WordColumn(const QueryResult& r) {
@@ -213,9 +223,6 @@ TEST(RowSave, AFileNoLongerInPlaceIsRefusedWithWhatBecameOfIt) {
   const auto move = [](const QString& from, const QString& to) {
     return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
   };
-  const auto link = [](const QString& from, const QString& to) {
-    return ::link(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
-  };
   struct Paths {
     QString folder;     // the database's folder
     QString opened;     // the file as the store opens it
@@ -230,15 +237,15 @@ TEST(RowSave, AFileNoLongerInPlaceIsRefusedWithWhatBecameOfIt) {
     QString message;
     bool throughLink = false;  // the file opened through a link to its folder
   } cases[] = {
-      {"the folder removed",
+      // Nothing tells whether the file went with the folder.
+      {"the file moved out, then the folder removed",
        [&](const Paths& p) {
-         const QString kept = p.elsewhere + "/kept.mdb";
-         EXPECT_TRUE(link(p.opened, kept));
+         EXPECT_TRUE(move(p.opened, p.elsewhere + "/slovar.mdb"));
          EXPECT_TRUE(QDir(p.folder).removeRecursively());
-         return kept;
+         return p.elsewhere + "/slovar.mdb";
        },
        "Запись не сохранена: папку \"{folder}\", в которой был файл базы данных \"{file}\", "
-       "удалили вместе с ним."},
+       "удалили, и этого файла там больше нет."},
       {"the folder moved",
        [&](const Paths& p) {
          EXPECT_TRUE(move(p.folder, p.elsewhere + "/папка"));
@@ -277,11 +284,7 @@ TEST(RowSave, AFileNoLongerInPlaceIsRefusedWithWhatBecameOfIt) {
     auto store = DataStore::Open(paths.opened, QString());
     const QueryResult r = store->Select(QStringLiteral("SELECT * FROM t ORDER BY Address"));
     const QString now = c.change(paths);
-    const auto bytes = [&] {
-      QFile file(now);
-      return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<no file>");
-    };
-    const QByteArray before = bytes();
+    const QByteArray before = FileBytes(now);
     try {
       store->UpdateRow(r.table, r.rowIds[1], r.rows[1], {QStringLiteral("Word")},
                        {QStringLiteral("мой")});
@@ -292,7 +295,79 @@ TEST(RowSave, AFileNoLongerInPlaceIsRefusedWithWhatBecameOfIt) {
                                  .replace("{folder}", paths.folder)
                                  .replace("{elsewhere}", paths.elsewhere));
     }
-    EXPECT_EQ(bytes(), before);
+    EXPECT_EQ(FileBytes(now), before);
+  }
+}
+
+// The folder the store holds is removed when the system says so, on every file system: its link
+// count drops to 0, or the system names it by a path with " (deleted)" after it that leads to no
+// folder now.
+TEST(RowSave, AHeldFolderIsRemovedWhenTheSystemSaysSo) {
+  const struct {
+    const char* what;
+    quint64 links;
+    QString named;
+    bool namedLeadsElsewhere;
+    bool removed;
+  } cases[] = {
+      {"removed", 0, "/t/папка (deleted)", true, true},
+      {"removed from overlayfs's lower layer, its link count kept", 2, "/t/папка (deleted)", true,
+       true},
+      {"removed, not named", 0, "", true, true},
+      {"there, its name ending as a removed one's", 2, "/t/папка (deleted)", false, false},
+      {"moved", 2, "/u/папка", false, false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(HeldFolderRemoved(c.links, c.named, c.namedLeadsElsewhere), c.removed) << c.what;
+}
+
+// On overlayfs a removed folder of the lower layer keeps its link count; a save into a file moved
+// out of it is refused all the same with the folder removed, named by the path it had, be it the
+// working folder or not.
+TEST(RowSave, AFolderRemovedFromAnOverlayIsToldRemoved) {
+  EntryDatabase db;
+  db.AddTable(QStringLiteral("t"), {{"бор", 1, "c1", "1"}, {"бок", 2, "c2", "50"}});
+  OverlayMount overlay;
+  for (const QString& folder : {QStringLiteral("папка"), QStringLiteral("рабочая")}) {
+    ASSERT_TRUE(QDir(overlay.Lower()).mkdir(folder));
+    ASSERT_TRUE(QFile::copy(db.Path(), overlay.Lower() + "/" + folder + "/slovar.mdb"));
+  }
+  if (const std::string why = overlay.Mount(); !why.empty()) GTEST_SKIP() << why;
+  const struct {
+    const char* name;
+    bool working;
+    const char* message;  // %1 is the folder, %2 the file
+  } cases[] = {
+      {"папка", false,
+       "Запись не сохранена: папку \"%1\", в которой был файл базы данных \"%2\", удалили, и "
+       "этого файла там больше нет."},
+      {"рабочая", true,
+       "Запись не сохранена: рабочую папку программы \"%1\", в которой был файл базы данных "
+       "\"%2\", удалили, и этого файла там больше нет."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString folder = overlay.Merged() + "/" + c.name;
+    const QString file = folder + "/slovar.mdb";
+    auto store = DataStore::Open(file, QString());
+    const QueryResult r = store->Select(QStringLiteral("SELECT * FROM t ORDER BY Address"));
+    const QString kept = overlay.Merged() + "/" + c.name + ".mdb";
+    ASSERT_EQ(std::rename(QFile::encodeName(file).constData(), QFile::encodeName(kept).constData()),
+              0);
+    std::optional<RemovedWorkingFolder> removedWorking;
+    if (c.working)
+      removedWorking.emplace(folder);
+    else
+      ASSERT_TRUE(QDir().rmdir(folder));
+    const QByteArray before = FileBytes(kept);
+    try {
+      store->UpdateRow(r.table, r.rowIds[1], r.rows[1], {QStringLiteral("Word")},
+                       {QStringLiteral("мой")});
+      ADD_FAILURE() << "the save went through";
+    } catch (const EDatabaseError& e) {
+      EXPECT_EQ(e.Message(), QString::fromUtf8(c.message).arg(folder, file));
+    }
+    EXPECT_EQ(FileBytes(kept), before);
   }
 }
 
