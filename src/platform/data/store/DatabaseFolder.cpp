@@ -56,11 +56,15 @@ bool HeldFolderRemoved(quint64 links, const QString& named, bool namedLeadsElsew
   return links == 0 || (named.endsWith(kRemovedMark) && namedLeadsElsewhere);
 }
 
-// O_PATH opens the folder without reading it: nothing but reaching it is needed.
+// SQLite writes the file the path leads to, through links, and makes its journal beside it: that
+// file's folder is held, and its path looked at.
 DatabaseFolder::DatabaseFolder(const QString& file)
-    : file_(file),
-      folder_(QFileInfo(file).absolutePath()),
-      fd_(::open(QFile::encodeName(folder_).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC)) {}
+    : file_(file), realFile_(QFileInfo(file).canonicalFilePath()) {
+  if (realFile_.isEmpty()) realFile_ = file_;
+  folder_ = QFileInfo(realFile_).absolutePath();
+  // O_PATH opens the folder without reading it: nothing but reaching it is needed.
+  fd_ = ::open(QFile::encodeName(folder_).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+}
 
 DatabaseFolder::~DatabaseFolder() {
   if (fd_ >= 0) ::close(fd_);
@@ -75,6 +79,7 @@ WriteBlock DatabaseFolder::Explain(int code) const {
   using Cause = WriteBlock::Cause;
   WriteBlock block;
   block.folder = folder_;
+  if (realFile_ != file_) block.realFile = realFile_;
   struct stat held {};
   if (fd_ < 0 || ::fstat(fd_, &held) != 0) return block;
   // The working folder stays the same folder when it is renamed, moved or removed.
@@ -102,14 +107,14 @@ WriteBlock DatabaseFolder::Explain(int code) const {
       block.folderNow = named;
       return block;
     }
-    if (::stat(QFile::encodeName(file_).constData(), &there) == 0)
+    if (::stat(QFile::encodeName(realFile_).constData(), &there) == 0)
       block.cause = Cause::FileReplaced;
     else if (errno == ENOENT)
       block.cause = Cause::FileGone;
     return block;
   }
   if (code == SQLITE_READONLY_DIRECTORY) {
-    const bool file = MayWrite(file_);
+    const bool file = MayWrite(realFile_);
     const bool folder = MayWrite(folder_);
     if (file && !folder) block.cause = Cause::FolderReadOnly;
     if (!file) block.cause = folder ? Cause::FileReadOnly : Cause::BothReadOnly;

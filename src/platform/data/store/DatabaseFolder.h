@@ -23,6 +23,9 @@ struct WriteBlock {
   // Where the folder was when the file was opened; for the removed working folder, where the
   // system remembers it (when it does).
   QString folder;
+  // The file the path opened led to, when a link on the way made it another path; empty
+  // otherwise. The folder is this file's: SQLite makes the journal beside it.
+  QString realFile;
   // Where a renamed or moved folder is now; empty when the system cannot tell.
   QString folderNow;
 };
@@ -34,7 +37,8 @@ bool HeldFolderRemoved(quint64 links, const QString& named, bool namedLeadsElsew
 
 class DatabaseFolder {
  public:
-  // Holds the folder of `file` (an absolute path); holds nothing when it cannot be opened.
+  // Holds the folder of the file `file` (an absolute path) leads to, through any link; holds
+  // nothing when it cannot be opened.
   explicit DatabaseFolder(const QString& file);
   ~DatabaseFolder();
   DatabaseFolder(const DatabaseFolder&) = delete;
@@ -47,6 +51,7 @@ class DatabaseFolder {
 
  private:
   QString file_;
+  QString realFile_;
   QString folder_;
   int fd_ = -1;
 };

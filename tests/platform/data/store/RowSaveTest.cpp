@@ -2,6 +2,7 @@
 // that changed or vanished since it was read.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -18,6 +19,7 @@
 #include "support/OverlayMount.h"
 #include "support/QtPrinters.h"
 #include "support/RemovedWorkingFolder.h"
+#include "support/UnprivilegedUser.h"
 
 namespace {
 
@@ -215,27 +217,35 @@ TEST(RowSave, RefusedSavesSayWhatHappenedAndLeaveTheFile) {
   }
 }
 
-// A file that is not where it was when the store opened it is refused with what became of it and
-// of its folder, found by the folder the store holds: the folder removed or moved elsewhere, or
-// the file gone from its folder or replaced there. A folder that is not the working folder is
-// called a folder; one reached through a link is the same folder, and still in place.
-TEST(RowSave, AFileNoLongerInPlaceIsRefusedWithWhatBecameOfIt) {
+// A write the file or its folder refuses is refused with what became of them, found by the
+// folder the store holds: the folder removed or moved elsewhere, or the file gone from its folder
+// or replaced there, or the folder closed for writing. A folder that is not the working folder is
+// called a folder; one reached through a link is the same folder, and still in place. The folder
+// of a file reached through a link is the one of the file it leads to, where SQLite makes the
+// journal, and the refusal names both paths.
+TEST(RowSave, AWriteRefusedByTheFileOrItsFolderSaysWhy) {
   const auto move = [](const QString& from, const QString& to) {
     return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+  };
+  const auto mode = [](const QString& path, mode_t mode) {
+    return ::chmod(QFile::encodeName(path).constData(), mode) == 0;
   };
   struct Paths {
     QString folder;     // the database's folder
     QString opened;     // the file as the store opens it
     QString elsewhere;  // a folder apart, on the same file system
   };
+  // How the store reaches the file.
+  enum class Through { Path, FolderLink, FileLink };
   const struct {
     const char* what;
     // Changes the file or its folder; returns where the file's bytes can be read now.
     std::function<QString(const Paths&)> change;
     // {file} stands for the file as opened, {folder} for its folder, {elsewhere} for the folder
-    // apart.
+    // apart; empty when the save goes through.
     QString message;
-    bool throughLink = false;  // the file opened through a link to its folder
+    Through through = Through::Path;
+    bool unprivileged = false;  // the save made as a user the modes bind
   } cases[] = {
       // Nothing tells whether the file went with the folder.
       {"the file moved out, then the folder removed",
@@ -270,33 +280,76 @@ TEST(RowSave, AFileNoLongerInPlaceIsRefusedWithWhatBecameOfIt) {
        },
        "Запись не сохранена: файл базы данных \"{file}\" заменили другим после того, как программа "
        "его открыла.",
-       true},
+       Through::FolderLink},
+      {"the folder of the file a link leads to closed for writing, the link's open",
+       [&](const Paths& p) {
+         EXPECT_TRUE(mode(p.folder + "/slovar.mdb", 0666) && mode(p.folder, 0555) &&
+                     mode(p.elsewhere, 0777));
+         return p.opened;
+       },
+       "Запись не сохранена: папка \"{folder}\" закрыта для записи, а программа записывает в файл "
+       "базы данных \"{file}\" (по ссылке — \"{folder}/slovar.mdb\") через журнал, который "
+       "создаёт в этой папке; сам файл доступен для записи.",
+       Through::FileLink, true},
+      {"the link's folder closed for writing, the folder of the file it leads to open",
+       [&](const Paths& p) {
+         EXPECT_TRUE(mode(p.folder + "/slovar.mdb", 0666) && mode(p.folder, 0777) &&
+                     mode(p.elsewhere, 0555));
+         return p.opened;
+       },
+       "", Through::FileLink, true},
   };
+  const std::string unprivileged = UnprivilegedUser::Unavailable();
+  QStringList notRun;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
+    if (c.unprivileged && !unprivileged.empty()) {
+      notRun << c.what;
+      continue;
+    }
     EntryDatabase db;
     db.AddTable(QStringLiteral("t"), {{"бор", 1, "c1", "1"}, {"бок", 2, "c2", "50"}});
-    const QTemporaryDir elsewhere;
-    const QString linked = elsewhere.filePath(QStringLiteral("ссылка"));
-    ASSERT_TRUE(QFile::link(db.Dir(), linked));
-    const Paths paths{db.Dir(), c.throughLink ? linked + "/slovar.mdb" : db.Path(),
+    QTemporaryDir elsewhere;
+    const QString linkedFolder = elsewhere.filePath(QStringLiteral("ссылка"));
+    const QString linkedFile = elsewhere.filePath(QStringLiteral("ссылка.mdb"));
+    ASSERT_TRUE(QFile::link(db.Dir(), linkedFolder) && QFile::link(db.Path(), linkedFile));
+    const Paths paths{db.Dir(),
+                      c.through == Through::FolderLink ? linkedFolder + "/slovar.mdb"
+                      : c.through == Through::FileLink ? linkedFile
+                                                       : db.Path(),
                       elsewhere.path()};
+    // The modes as they were, so that the folders can be removed.
+    const struct Modes {
+      const Paths& paths;
+      ~Modes() {
+        for (const QString& folder : {paths.folder, paths.elsewhere})
+          ::chmod(QFile::encodeName(folder).constData(), 0700);
+      }
+    } modes{paths};
     auto store = DataStore::Open(paths.opened, QString());
     const QueryResult r = store->Select(QStringLiteral("SELECT * FROM t ORDER BY Address"));
     const QString now = c.change(paths);
     const QByteArray before = FileBytes(now);
+    std::optional<UnprivilegedUser> user;
+    if (c.unprivileged) user.emplace();
     try {
       store->UpdateRow(r.table, r.rowIds[1], r.rows[1], {QStringLiteral("Word")},
                        {QStringLiteral("мой")});
-      ADD_FAILURE() << "the save went through";
+      EXPECT_EQ(c.message, "") << "the save went through";
     } catch (const EDatabaseError& e) {
       EXPECT_EQ(e.Message(), QString(c.message)
                                  .replace("{file}", paths.opened)
                                  .replace("{folder}", paths.folder)
                                  .replace("{elsewhere}", paths.elsewhere));
     }
-    EXPECT_EQ(FileBytes(now), before);
+    user.reset();
+    if (c.message.isEmpty())
+      EXPECT_EQ(Words(*store), QStringList({"бор", "мой"}));
+    else
+      EXPECT_EQ(FileBytes(now), before);
   }
+  if (!notRun.isEmpty())
+    GTEST_SKIP() << "not run: " << notRun.join("; ").toStdString() << " (" << unprivileged << ")";
 }
 
 // The folder the store holds is removed when the system says so, on every file system: its link
