@@ -253,8 +253,8 @@ const RefusalCase kRefusals[] = {
     // The program's working folder, which holds the file, removed, renamed, or closed for writing.
     {Refusal::FolderRemoved,
      "FolderRemoved",
-     "рабочую папку программы \"{folder}\", в которой был файл базы данных \"{file}\", удалили "
-     "вместе с ним",
+     "рабочую папку программы \"{folder}\", в которой был файл базы данных \"{file}\", удалили, "
+     "и этого файла там больше нет",
      {{&TForm1::DBEdit4, "бок лодки"}}},
     {Refusal::FolderRenamed,
      "FolderRenamed",
@@ -327,11 +327,14 @@ class RefusedSaveTest : public ::testing::TestWithParam<std::tuple<RefusalCase, 
 
 TEST_P(RefusedSaveTest, AsksOnceAndGoesOnWithoutTheEditOnlyOnYes) {
   const auto& [refusal, step, yes] = GetParam();
+  if (refusal.refusal == Refusal::FolderReadOnly ||
+      refusal.refusal == Refusal::FileAndFolderReadOnly)
+    if (const std::string why = UnprivilegedUser::Unavailable(); !why.empty()) GTEST_SKIP() << why;
   EditedLetter letter(refusal.number);
   DictionaryFixture& f = letter.fixture;
   const QString folder = f.Dir();
   const QString file = folder + "/slovar.mdb";
-  // Where the folder is moved to, or the file kept once its folder is removed.
+  // Where the folder is moved to, or the file moved out before its folder is removed.
   QTemporaryDir elsewhere;
   const QString moved = elsewhere.path() + "/перенесённая";
   // The modes a case sets, put back so that the folder can be removed; the save is made as a user
@@ -381,11 +384,11 @@ TEST_P(RefusedSaveTest, AsksOnceAndGoesOnWithoutTheEditOnlyOnYes) {
       break;
     }
     case Refusal::FolderRemoved:
-      // The file removed with the folder is kept through another name, to see it unwritten.
+      // The file is moved out, to see it unwritten, and then the folder is removed.
       letter.onDisk = elsewhere.filePath("slovar.mdb");
-      ASSERT_EQ(
-          ::link(QFile::encodeName(file).constData(), QFile::encodeName(letter.onDisk).constData()),
-          0);
+      ASSERT_EQ(std::rename(QFile::encodeName(file).constData(),
+                            QFile::encodeName(letter.onDisk).constData()),
+                0);
       ASSERT_TRUE(QDir(folder).removeRecursively());
       break;
     case Refusal::FolderRenamed:

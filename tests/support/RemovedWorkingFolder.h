@@ -1,5 +1,5 @@
-// The working folder removed while the program runs: a new folder is made current and then
-// removed, for as long as the object lives; the folder current before is current again at its end.
+// The working folder removed while the program runs: a folder is made current and then removed,
+// for as long as the object lives; the folder current before is current again at its end.
 #pragma once
 
 #include <QDir>
@@ -10,10 +10,17 @@
 
 class RemovedWorkingFolder {
  public:
-  RemovedWorkingFolder()
-      : previous_(QDir::currentPath()), path_(parent_.filePath(QStringLiteral("рабочая"))) {
-    if (!QDir().mkdir(path_) || !QDir::setCurrent(path_) || !QDir().rmdir(path_))
+  // A new folder.
+  RemovedWorkingFolder() : RemovedWorkingFolder(QString()) {}
+  // `folder`, an empty folder that is there.
+  explicit RemovedWorkingFolder(const QString& folder)
+      : previous_(QDir::currentPath()),
+        path_(folder.isEmpty() ? parent_.filePath(QStringLiteral("рабочая")) : folder) {
+    if ((folder.isEmpty() && !QDir().mkdir(path_)) || !QDir::setCurrent(path_) ||
+        !QDir().rmdir(path_)) {
+      QDir::setCurrent(previous_);
       throw std::runtime_error("cannot remove the working folder");
+    }
   }
   ~RemovedWorkingFolder() { QDir::setCurrent(previous_); }
   RemovedWorkingFolder(const RemovedWorkingFolder&) = delete;

@@ -153,18 +153,27 @@ QString WorkingFolderPath() {
 }
 
 QString RemovedWorkingFolderPath() {
-  // A working folder that is there is not a removed one, whatever its name: only a removed folder
-  // has no link left.
-  struct stat folder {};
-  if (::stat(".", &folder) != 0 || folder.st_nlink > 0) return {};
+  const std::unique_ptr<char, decltype(&std::free)> folder(::getcwd(nullptr, 0), &std::free);
+  if (folder) return {};
+  const int error = errno;
   char target[4096];
   const ssize_t size = ::readlink("/proc/self/cwd", target, sizeof target);
-  if (size <= 0 || size == static_cast<ssize_t>(sizeof target)) return {};
-  QString path = QFile::decodeName(QByteArray(target, size));
+  const bool whole = size > 0 && size < static_cast<ssize_t>(sizeof target);
+  return RemovedWorkingFolderPath(error,
+                                  whole ? QFile::decodeName(QByteArray(target, size)) : QString());
+}
+
+// The system says the working folder is removed when getcwd fails with ENOENT: the kernel refuses
+// to give the path of a folder that has been unlinked, whatever file system it is on. Its link
+// count does not say so everywhere: on overlayfs a removed folder of the lower layer (a container
+// image, a live system) keeps its count. /proc/self/cwd then gives the path the folder had, with
+// " (deleted)" after it; a folder that is there may have a name ending so, and getcwd gives its
+// path. (getcwd also fails with ENOENT for a folder outside the process's root, and then no
+// " (deleted)" follows its path.)
+QString RemovedWorkingFolderPath(int cwdError, const QString& cwdLink) {
   const QLatin1String removed(" (deleted)");
-  if (!path.endsWith(removed)) return {};
-  path.chop(removed.size());
-  return path;
+  if (cwdError != ENOENT || !cwdLink.endsWith(removed)) return {};
+  return cwdLink.chopped(removed.size());
 }
 
 bool FileExists(const QString& fileName) {

@@ -29,6 +29,11 @@ QString WorkingFolderPath();
 // remembers it; empty while it is there, whatever its name, or when the system does not remember.
 QString RemovedWorkingFolderPath();
 
+// The same from what the system says of the working folder: `cwdError`, the error getcwd gives
+// (0 when it gives the folder's path), and `cwdLink`, where /proc/self/cwd leads (empty when it
+// cannot be read).
+QString RemovedWorkingFolderPath(int cwdError, const QString& cwdLink);
+
 // Creates or replaces a file with the given bytes, whole or not at all (a temporary file beside it
 // renamed over it); raises EFCreateError when it cannot, and EFReadFileProtected when the file is
 // one the program reads, leaving an existing file as it was.

@@ -6,10 +6,12 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cerrno>
 
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/FileIo.h"
 #include "platform/vcl/Vcl.h"
+#include "support/OverlayMount.h"
 #include "support/QtPrinters.h"
 #include "support/RemovedWorkingFolder.h"
 
@@ -324,6 +326,23 @@ TEST(SaveDialog, StartFolderFollowsTheWorkingFolderAndTheFileChosenLast) {
 // A working folder that is there is never taken for a removed one, whatever its name; one made
 // again where the removed one was is never opened.
 TEST(SaveDialog, TakesTheWorkingFolderForRemovedOnlyWhenItIs) {
+  // As the system tells it: getcwd's error, and where /proc/self/cwd leads.
+  const struct {
+    const char* what;
+    int cwdError;
+    QString cwdLink, removed;
+  } told[] = {
+      {"there", 0, "/t/рабочая", ""},
+      {"there, its name ending as a removed one's", 0, "/t/рабочая (deleted)", ""},
+      // The same whatever its link count says: on overlayfs, a removed folder of the lower layer
+      // keeps 2 (1 once written into).
+      {"removed", ENOENT, "/t/рабочая (deleted)", "/t/рабочая"},
+      {"removed, its path not known", ENOENT, "", ""},
+      {"outside the process's root", ENOENT, "/t/рабочая", ""},
+  };
+  for (const auto& c : told)
+    EXPECT_EQ(RemovedWorkingFolderPath(c.cwdError, c.cwdLink), c.removed) << c.what;
+
   QTemporaryDir dir;
   const QString named = dir.filePath("рабочая (deleted)");
   ASSERT_TRUE(QDir().mkdir(named));
@@ -339,6 +358,45 @@ TEST(SaveDialog, TakesTheWorkingFolderForRemovedOnlyWhenItIs) {
   EXPECT_EQ(RemovedWorkingFolderPath(), removed.Path());
   EXPECT_EQ(TSaveDialog(nullptr).StartFolder(), QFileInfo(removed.Path()).path());
   QDir().rmdir(removed.Path());
+}
+
+// On overlayfs a removed folder of the lower layer keeps its link count; it is known removed all
+// the same: the dialog opens in the folder above it, and a name in it is refused until a folder
+// is made again in its place.
+TEST(SaveDialog, KnowsTheWorkingFolderRemovedFromAnOverlay) {
+  OverlayMount overlay;
+  ASSERT_TRUE(QDir(overlay.Lower()).mkpath("рабочая") && QDir(overlay.Lower()).mkpath("записана"));
+  if (const std::string why = overlay.Mount(); !why.empty()) GTEST_SKIP() << why;
+  const struct {
+    const char* what;
+    QString folder;
+    bool writtenInto;  // a file made and removed in it first
+  } cases[] = {
+      {"a folder of the lower layer", overlay.Merged() + "/рабочая", false},
+      {"a folder of the lower layer, written into", overlay.Merged() + "/записана", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.writtenInto) {
+      QFile file(c.folder + "/b.txt");
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      file.close();
+      ASSERT_TRUE(file.remove());
+    }
+    RemovedWorkingFolder removed(c.folder);
+    EXPECT_EQ(RemovedWorkingFolderPath(), c.folder);
+    EXPECT_EQ(TSaveDialog(nullptr).StartFolder(), overlay.Merged());
+    const QString name = c.folder + "/a.txt";
+    try {
+      ResolveChosenFileName(name);
+      ADD_FAILURE() << "a name in the removed folder is taken";
+    } catch (const EFNoWorkingFolder& e) {
+      EXPECT_EQ(e.Message(), removed.Refusal(name));
+    }
+    ASSERT_TRUE(QDir().mkdir(c.folder));
+    EXPECT_EQ(ResolveChosenFileName(name), name);
+    ASSERT_TRUE(QDir().rmdir(c.folder));
+  }
 }
 
 }  // namespace

@@ -32,26 +32,54 @@ QString PathOf(int fd) {
   return QFile::decodeName(QByteArray(target, size));
 }
 
+// Whether `path` is known to lead to nothing or to another node than `held`; a path that cannot be
+// looked into (no right to search a folder on the way) is not.
+bool LeadsElsewhere(const QString& path, const struct stat& held) {
+  struct stat there {};
+  if (::stat(QFile::encodeName(path).constData(), &there) != 0)
+    return errno == ENOENT || errno == ENOTDIR;
+  return !SameNode(there, held);
+}
+
+// What the system puts after the path it remembers for a removed folder.
+constexpr QLatin1String kRemovedMark(" (deleted)");
+
 }  // namespace
 
-// O_PATH opens the folder without reading it: nothing but reaching it is needed.
+// A folder whose link count has dropped to 0 is removed. The count is not enough: on overlayfs a
+// removed folder of the lower layer keeps its count. The kernel marks every removed folder the
+// same way, on every file system: it names it by the path it had with " (deleted)" after it (and
+// getcwd refuses its path, should it be the working folder). A folder that is there may have a
+// name ending so; then that name, mark and all, leads to the folder itself, while a removed
+// folder is reached by no path.
+bool HeldFolderRemoved(quint64 links, const QString& named, bool namedLeadsElsewhere) {
+  return links == 0 || (named.endsWith(kRemovedMark) && namedLeadsElsewhere);
+}
+
+// SQLite writes the file the path leads to, through links, and makes its journal beside it: that
+// file's folder is held, and its path looked at.
 DatabaseFolder::DatabaseFolder(const QString& file)
-    : file_(file),
-      folder_(QFileInfo(file).absolutePath()),
-      fd_(::open(QFile::encodeName(folder_).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC)) {}
+    : file_(file), realFile_(QFileInfo(file).canonicalFilePath()) {
+  if (realFile_.isEmpty()) realFile_ = file_;
+  folder_ = QFileInfo(realFile_).absolutePath();
+  // O_PATH opens the folder without reading it: nothing but reaching it is needed.
+  fd_ = ::open(QFile::encodeName(folder_).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+}
 
 DatabaseFolder::~DatabaseFolder() {
   if (fd_ >= 0) ::close(fd_);
 }
 
 // SQLite says the file moved when its path leads to no file or to another one than it opened;
-// whether the folder, held here, is gone or elsewhere or in place tells which happened. It says
-// the folder refused the journal when the journal could not be created there; what the file and
-// the folder let this user do tells which of them refuses.
+// whether the folder, held here, is gone or elsewhere or in place tells which happened. Once the
+// folder is gone, nothing tells whether the file went with it or was moved out first and is
+// still elsewhere. It says the folder refused the journal when the journal could not be created
+// there; what the file and the folder let this user do tells which of them refuses.
 WriteBlock DatabaseFolder::Explain(int code) const {
   using Cause = WriteBlock::Cause;
   WriteBlock block;
   block.folder = folder_;
+  if (realFile_ != file_) block.realFile = realFile_;
   struct stat held {};
   if (fd_ < 0 || ::fstat(fd_, &held) != 0) return block;
   // The working folder stays the same folder when it is renamed, moved or removed.
@@ -59,7 +87,8 @@ WriteBlock DatabaseFolder::Explain(int code) const {
   block.workingFolder = ::stat(".", &working) == 0 && SameNode(working, held);
 
   if (code == SQLITE_READONLY_DBMOVED) {
-    if (held.st_nlink == 0) {
+    const QString named = PathOf(fd_);
+    if (HeldFolderRemoved(held.st_nlink, named, LeadsElsewhere(named, held))) {
       block.cause = Cause::FolderRemoved;
       const QString was = block.workingFolder ? RemovedWorkingFolderPath() : QString();
       if (!was.isEmpty()) block.folder = was;
@@ -69,23 +98,23 @@ WriteBlock DatabaseFolder::Explain(int code) const {
     if (::stat(QFile::encodeName(folder_).constData(), &there) != 0) {
       if (errno == ENOENT || errno == ENOTDIR) {
         block.cause = Cause::FolderMoved;
-        block.folderNow = PathOf(fd_);
+        block.folderNow = named;
       }
       return block;
     }
     if (!SameNode(there, held)) {
       block.cause = Cause::FolderMoved;
-      block.folderNow = PathOf(fd_);
+      block.folderNow = named;
       return block;
     }
-    if (::stat(QFile::encodeName(file_).constData(), &there) == 0)
+    if (::stat(QFile::encodeName(realFile_).constData(), &there) == 0)
       block.cause = Cause::FileReplaced;
     else if (errno == ENOENT)
       block.cause = Cause::FileGone;
     return block;
   }
   if (code == SQLITE_READONLY_DIRECTORY) {
-    const bool file = MayWrite(file_);
+    const bool file = MayWrite(realFile_);
     const bool folder = MayWrite(folder_);
     if (file && !folder) block.cause = Cause::FolderReadOnly;
     if (!file) block.cause = folder ? Cause::FileReadOnly : Cause::BothReadOnly;

@@ -9,7 +9,7 @@
 struct WriteBlock {
   enum class Cause {
     Unknown,         // nothing found that explains the refusal
-    FolderRemoved,   // the folder was removed, and the file with it
+    FolderRemoved,   // the folder was removed, the file no longer in it
     FolderMoved,     // the folder was renamed or moved
     FileGone,        // the folder in place, no file at the file's path: moved or deleted
     FileReplaced,    // the folder in place, another file at the file's path
@@ -23,13 +23,22 @@ struct WriteBlock {
   // Where the folder was when the file was opened; for the removed working folder, where the
   // system remembers it (when it does).
   QString folder;
+  // The file the path opened led to, when a link on the way made it another path; empty
+  // otherwise. The folder is this file's: SQLite makes the journal beside it.
+  QString realFile;
   // Where a renamed or moved folder is now; empty when the system cannot tell.
   QString folderNow;
 };
 
+// Whether a folder held open has been removed, from what the system says of it: `links`, its link
+// count; `named`, where /proc/self/fd names it (empty when it cannot); `namedLeadsElsewhere`,
+// whether that path now leads to nothing or to another folder.
+bool HeldFolderRemoved(quint64 links, const QString& named, bool namedLeadsElsewhere);
+
 class DatabaseFolder {
  public:
-  // Holds the folder of `file` (an absolute path); holds nothing when it cannot be opened.
+  // Holds the folder of the file `file` (an absolute path) leads to, through any link; holds
+  // nothing when it cannot be opened.
   explicit DatabaseFolder(const QString& file);
   ~DatabaseFolder();
   DatabaseFolder(const DatabaseFolder&) = delete;
@@ -42,6 +51,7 @@ class DatabaseFolder {
 
  private:
   QString file_;
+  QString realFile_;
   QString folder_;
   int fd_ = -1;
 };

@@ -47,6 +47,12 @@ QString ShownPath(const QString& path) {
 std::optional<QString> BlockedWrite(const WriteBlock& block, const QString& file) {
   using Cause = WriteBlock::Cause;
   const QString shownFile = ShownPath(file);
+  // The file as a sentence that names its folder names it: the folder is the one of the file the
+  // path leads to, which a link makes another.
+  const QString fileInFolder =
+      block.realFile.isEmpty()
+          ? shownFile
+          : QStringLiteral("%1 (по ссылке — %2)").arg(shownFile, ShownPath(block.realFile));
   const QString folder = ShownPath(block.folder);
   // The folder as the object of the sentence, and as its subject.
   const QString folderObject = (block.workingFolder ? QStringLiteral("рабочую папку программы ")
@@ -56,12 +62,14 @@ std::optional<QString> BlockedWrite(const WriteBlock& block, const QString& file
                                                      : QStringLiteral("папка ")) +
                                 folder;
   switch (block.cause) {
+    // Whether the file went with the folder or had been moved out before is not known.
     case Cause::FolderRemoved:
-      return QStringLiteral("%1, в которой был файл базы данных %2, удалили вместе с ним")
-          .arg(folderObject, shownFile);
+      return QStringLiteral(
+                 "%1, в которой был файл базы данных %2, удалили, и этого файла там больше нет")
+          .arg(folderObject, fileInFolder);
     case Cause::FolderMoved:
       return QStringLiteral("%1, в которой был файл базы данных %2, переименовали или переместили")
-                 .arg(folderObject, shownFile) +
+                 .arg(folderObject, fileInFolder) +
              (block.folderNow.isEmpty()
                   ? QString()
                   : QStringLiteral(": теперь это папка %1").arg(ShownPath(block.folderNow)));
@@ -78,14 +86,14 @@ std::optional<QString> BlockedWrite(const WriteBlock& block, const QString& file
       return QStringLiteral(
                  "%1 закрыта для записи, а программа записывает в файл базы данных %2 через "
                  "журнал, который создаёт в этой папке; сам файл доступен для записи")
-          .arg(folderSubject, shownFile);
+          .arg(folderSubject, fileInFolder);
     case Cause::FileReadOnly:
       return QStringLiteral("файл базы данных %1 доступен только для чтения").arg(shownFile);
     case Cause::BothReadOnly:
       return QStringLiteral(
                  "файл базы данных %1 доступен только для чтения, и %2, в которой он лежит, "
                  "закрыта для записи")
-          .arg(shownFile, folderSubject);
+          .arg(fileInFolder, folderSubject);
     case Cause::Unknown:
       break;
   }

@@ -2,6 +2,7 @@
 // that changed or vanished since it was read.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -9,11 +10,16 @@
 #include <QTemporaryDir>
 #include <cstdio>
 #include <functional>
+#include <optional>
 
 #include "platform/data/store/DataStore.h"
 #include "platform/data/store/DatabaseError.h"
+#include "platform/data/store/DatabaseFolder.h"
 #include "platform/data/store/EntryDatabase.h"
+#include "support/OverlayMount.h"
 #include "support/QtPrinters.h"
+#include "support/RemovedWorkingFolder.h"
+#include "support/UnprivilegedUser.h"
 
 namespace {
 
@@ -22,6 +28,12 @@ QStringList Words(DataStore& store) {
   for (const Row& row : store.Select(QStringLiteral("SELECT Word FROM t ORDER BY Word")).rows)
     words.append(row[0].toString());
   return words;
+}
+
+// The bytes of a file; "<no file>" when there is none.
+QByteArray FileBytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<no file>");
 }
 
 int WordColumn(const QueryResult& r) {
@@ -204,40 +216,45 @@ TEST(RowSave, RefusedSavesSayWhatHappenedAndLeaveTheFile) {
   }
 }
 
-// A file that is not where it was when the store opened it is refused with what became of it and
-// of its folder, found by the folder the store holds: the folder removed or moved elsewhere, or
-// the file gone from its folder or replaced there. A folder that is not the working folder is
-// called a folder; one reached through a link is the same folder, and still in place.
-TEST(RowSave, AFileNoLongerInPlaceIsRefusedWithWhatBecameOfIt) {
+// A write the file or its folder refuses is refused with what became of them, found by the
+// folder the store holds: the folder removed or moved elsewhere, or the file gone from its folder
+// or replaced there, or the folder closed for writing. A folder that is not the working folder is
+// called a folder; one reached through a link is the same folder, and still in place. The folder
+// of a file reached through a link is the one of the file it leads to, where SQLite makes the
+// journal, and the refusal names both paths.
+TEST(RowSave, AWriteRefusedByTheFileOrItsFolderSaysWhy) {
   const auto move = [](const QString& from, const QString& to) {
     return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
   };
-  const auto link = [](const QString& from, const QString& to) {
-    return ::link(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+  const auto mode = [](const QString& path, mode_t mode) {
+    return ::chmod(QFile::encodeName(path).constData(), mode) == 0;
   };
   struct Paths {
     QString folder;     // the database's folder
     QString opened;     // the file as the store opens it
     QString elsewhere;  // a folder apart, on the same file system
   };
+  // How the store reaches the file.
+  enum class Through { Path, FolderLink, FileLink };
   const struct {
     const char* what;
     // Changes the file or its folder; returns where the file's bytes can be read now.
     std::function<QString(const Paths&)> change;
     // {file} stands for the file as opened, {folder} for its folder, {elsewhere} for the folder
-    // apart.
+    // apart; empty when the save goes through.
     QString message;
-    bool throughLink = false;  // the file opened through a link to its folder
+    Through through = Through::Path;
+    bool unprivileged = false;  // the save made as a user the modes bind
   } cases[] = {
-      {"the folder removed",
+      // Nothing tells whether the file went with the folder.
+      {"the file moved out, then the folder removed",
        [&](const Paths& p) {
-         const QString kept = p.elsewhere + "/kept.mdb";
-         EXPECT_TRUE(link(p.opened, kept));
+         EXPECT_TRUE(move(p.opened, p.elsewhere + "/slovar.mdb"));
          EXPECT_TRUE(QDir(p.folder).removeRecursively());
-         return kept;
+         return p.elsewhere + "/slovar.mdb";
        },
        "Запись не сохранена: папку \"{folder}\", в которой был файл базы данных \"{file}\", "
-       "удалили вместе с ним."},
+       "удалили, и этого файла там больше нет."},
       {"the folder moved",
        [&](const Paths& p) {
          EXPECT_TRUE(move(p.folder, p.elsewhere + "/папка"));
@@ -262,36 +279,147 @@ TEST(RowSave, AFileNoLongerInPlaceIsRefusedWithWhatBecameOfIt) {
        },
        "Запись не сохранена: файл базы данных \"{file}\" заменили другим после того, как программа "
        "его открыла.",
-       true},
+       Through::FolderLink},
+      {"the folder of the file a link leads to closed for writing, the link's open",
+       [&](const Paths& p) {
+         EXPECT_TRUE(mode(p.folder + "/slovar.mdb", 0666) && mode(p.folder, 0555) &&
+                     mode(p.elsewhere, 0777));
+         return p.opened;
+       },
+       "Запись не сохранена: папка \"{folder}\" закрыта для записи, а программа записывает в файл "
+       "базы данных \"{file}\" (по ссылке — \"{folder}/slovar.mdb\") через журнал, который "
+       "создаёт в этой папке; сам файл доступен для записи.",
+       Through::FileLink, true},
+      {"the link's folder closed for writing, the folder of the file it leads to open",
+       [&](const Paths& p) {
+         EXPECT_TRUE(mode(p.folder + "/slovar.mdb", 0666) && mode(p.folder, 0777) &&
+                     mode(p.elsewhere, 0555));
+         return p.opened;
+       },
+       "", Through::FileLink, true},
   };
+  const std::string unprivileged = UnprivilegedUser::Unavailable();
+  QStringList notRun;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
+    if (c.unprivileged && !unprivileged.empty()) {
+      notRun << c.what;
+      continue;
+    }
     EntryDatabase db;
     db.AddTable(QStringLiteral("t"), {{"бор", 1, "c1", "1"}, {"бок", 2, "c2", "50"}});
-    const QTemporaryDir elsewhere;
-    const QString linked = elsewhere.filePath(QStringLiteral("ссылка"));
-    ASSERT_TRUE(QFile::link(db.Dir(), linked));
-    const Paths paths{db.Dir(), c.throughLink ? linked + "/slovar.mdb" : db.Path(),
+    QTemporaryDir elsewhere;
+    const QString linkedFolder = elsewhere.filePath(QStringLiteral("ссылка"));
+    const QString linkedFile = elsewhere.filePath(QStringLiteral("ссылка.mdb"));
+    ASSERT_TRUE(QFile::link(db.Dir(), linkedFolder) && QFile::link(db.Path(), linkedFile));
+    const Paths paths{db.Dir(),
+                      c.through == Through::FolderLink ? linkedFolder + "/slovar.mdb"
+                      : c.through == Through::FileLink ? linkedFile
+                                                       : db.Path(),
                       elsewhere.path()};
+    // The modes as they were, so that the folders can be removed.
+    const struct Modes {
+      const Paths& paths;
+      ~Modes() {
+        for (const QString& folder : {paths.folder, paths.elsewhere})
+          ::chmod(QFile::encodeName(folder).constData(), 0700);
+      }
+    } modes{paths};
     auto store = DataStore::Open(paths.opened, QString());
     const QueryResult r = store->Select(QStringLiteral("SELECT * FROM t ORDER BY Address"));
     const QString now = c.change(paths);
-    const auto bytes = [&] {
-      QFile file(now);
-      return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<no file>");
-    };
-    const QByteArray before = bytes();
+    const QByteArray before = FileBytes(now);
+    std::optional<UnprivilegedUser> user;
+    if (c.unprivileged) user.emplace();
     try {
       store->UpdateRow(r.table, r.rowIds[1], r.rows[1], {QStringLiteral("Word")},
                        {QStringLiteral("мой")});
-      ADD_FAILURE() << "the save went through";
+      EXPECT_EQ(c.message, "") << "the save went through";
     } catch (const EDatabaseError& e) {
       EXPECT_EQ(e.Message(), QString(c.message)
                                  .replace("{file}", paths.opened)
                                  .replace("{folder}", paths.folder)
                                  .replace("{elsewhere}", paths.elsewhere));
     }
-    EXPECT_EQ(bytes(), before);
+    user.reset();
+    if (c.message.isEmpty())
+      EXPECT_EQ(Words(*store), QStringList({"бор", "мой"}));
+    else
+      EXPECT_EQ(FileBytes(now), before);
+  }
+  if (!notRun.isEmpty())
+    GTEST_SKIP() << "not run: " << notRun.join("; ").toStdString() << " (" << unprivileged << ")";
+}
+
+// The folder the store holds is removed when the system says so, on every file system: its link
+// count drops to 0, or the system names it by a path with " (deleted)" after it that leads to no
+// folder now.
+TEST(RowSave, AHeldFolderIsRemovedWhenTheSystemSaysSo) {
+  const struct {
+    const char* what;
+    quint64 links;
+    QString named;
+    bool namedLeadsElsewhere;
+    bool removed;
+  } cases[] = {
+      {"removed", 0, "/t/папка (deleted)", true, true},
+      {"removed from overlayfs's lower layer, its link count kept", 2, "/t/папка (deleted)", true,
+       true},
+      {"removed, not named", 0, "", true, true},
+      {"there, its name ending as a removed one's", 2, "/t/папка (deleted)", false, false},
+      {"moved", 2, "/u/папка", false, false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(HeldFolderRemoved(c.links, c.named, c.namedLeadsElsewhere), c.removed) << c.what;
+}
+
+// On overlayfs a removed folder of the lower layer keeps its link count; a save into a file moved
+// out of it is refused all the same with the folder removed, named by the path it had, be it the
+// working folder or not.
+TEST(RowSave, AFolderRemovedFromAnOverlayIsToldRemoved) {
+  EntryDatabase db;
+  db.AddTable(QStringLiteral("t"), {{"бор", 1, "c1", "1"}, {"бок", 2, "c2", "50"}});
+  OverlayMount overlay;
+  for (const QString& folder : {QStringLiteral("папка"), QStringLiteral("рабочая")}) {
+    ASSERT_TRUE(QDir(overlay.Lower()).mkdir(folder));
+    ASSERT_TRUE(QFile::copy(db.Path(), overlay.Lower() + "/" + folder + "/slovar.mdb"));
+  }
+  if (const std::string why = overlay.Mount(); !why.empty()) GTEST_SKIP() << why;
+  const struct {
+    const char* name;
+    bool working;
+    const char* message;  // %1 is the folder, %2 the file
+  } cases[] = {
+      {"папка", false,
+       "Запись не сохранена: папку \"%1\", в которой был файл базы данных \"%2\", удалили, и "
+       "этого файла там больше нет."},
+      {"рабочая", true,
+       "Запись не сохранена: рабочую папку программы \"%1\", в которой был файл базы данных "
+       "\"%2\", удалили, и этого файла там больше нет."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString folder = overlay.Merged() + "/" + c.name;
+    const QString file = folder + "/slovar.mdb";
+    auto store = DataStore::Open(file, QString());
+    const QueryResult r = store->Select(QStringLiteral("SELECT * FROM t ORDER BY Address"));
+    const QString kept = overlay.Merged() + "/" + c.name + ".mdb";
+    ASSERT_EQ(std::rename(QFile::encodeName(file).constData(), QFile::encodeName(kept).constData()),
+              0);
+    std::optional<RemovedWorkingFolder> removedWorking;
+    if (c.working)
+      removedWorking.emplace(folder);
+    else
+      ASSERT_TRUE(QDir().rmdir(folder));
+    const QByteArray before = FileBytes(kept);
+    try {
+      store->UpdateRow(r.table, r.rowIds[1], r.rows[1], {QStringLiteral("Word")},
+                       {QStringLiteral("мой")});
+      ADD_FAILURE() << "the save went through";
+    } catch (const EDatabaseError& e) {
+      EXPECT_EQ(e.Message(), QString::fromUtf8(c.message).arg(folder, file));
+    }
+    EXPECT_EQ(FileBytes(kept), before);
   }
 }
 
