@@ -15,12 +15,16 @@
 #include <signal.h>
 
 #include <QDeadlineTimer>
+#include <QLayout>
+#include <QMenuBar>
 #include <QProcess>
 #include <QStandardPaths>
 #include <functional>
 #include <string>
 
 #include "DictionaryFixture.h"
+#include "main_window/MainWindow.h"
+#include "platform/vcl/Menus.h"
 
 namespace {
 
@@ -34,7 +38,10 @@ const QString kElsewhere = QStringLiteral("сторона судна");
 constexpr int kDeadlineMs = 15000;
 constexpr int kPollMs = 20;
 
-// An X server of its own, on the first free display; killed on destruction if it still runs.
+// An X server of its own. With -displayfd it takes the first display free at its start itself and
+// writes no lock file, so a server killed before it (here or beside) cannot keep it from starting.
+// Ended with SIGTERM, so that it removes its socket as it goes; killed only when it has not ended
+// by the deadline.
 class PrivateDisplay {
  public:
   PrivateDisplay() {
@@ -47,22 +54,24 @@ class PrivateDisplay {
       number += server_.readAllStandardOutput();
     name_ = u':' + QString::fromLatin1(number.trimmed());
   }
-  ~PrivateDisplay() {
-    server_.kill();
-    server_.waitForFinished();
-  }
+  ~PrivateDisplay() { End(); }
   PrivateDisplay(const PrivateDisplay&) = delete;
   PrivateDisplay& operator=(const PrivateDisplay&) = delete;
 
   bool Started() const { return name_.size() > 1; }
   const QString& Name() const { return name_; }
   // The server goes away as a crashed or ended X session's does.
-  void Lose() {
+  void Lose() { End(); }
+
+ private:
+  void End() {
+    if (server_.state() == QProcess::NotRunning) return;
     server_.terminate();
+    if (server_.waitForFinished(kDeadlineMs)) return;
+    server_.kill();
     server_.waitForFinished();
   }
 
- private:
   QProcess server_;
   QString name_;
 };
@@ -151,6 +160,19 @@ void AwaitInputTaken(Running& run) {
   ASSERT_TRUE(run.AwaitGone(menu)) << "the context menu stayed after Escape";
 }
 
+// Where the main window's menu bar shows "Справочные материалы", in window coordinates: the
+// program's main window made in this process, and its menu bar laid out as the program lays it out
+// (the width of "Помощь" before it follows the window's font). The font is set in pixels and the
+// style is the toolkit's default on either platform, so the place is the one the program's window
+// has under Xvfb.
+QPoint ReferenceListsItem() {
+  DictionaryFixture dictionary;
+  TForm1* form = dictionary.CreateWindows();
+  form->Widget()->layout()->activate();
+  QMenuBar* bar = form->MainMenu1->MenuBar();
+  return bar->mapTo(form->Widget(), bar->actionGeometry(form->N1->Action()).center());
+}
+
 // What stands before the end.
 enum class Step {
   None,
@@ -188,12 +210,14 @@ TEST(ProgramEndUnderXvfb, WhatWasTypedIsSavedOrTheFileStaysAsItWas) {
     terminate(run);
   };
   const auto lose = [](Running& run) { run.display.Lose(); };
+  const QPoint referenceItem = ReferenceListsItem();
   const EndCase cases[] = {
       {"SIGTERM over the reference window", false, Step::None,
        [&](Running& run) {
          const QStringList before = run.Windows();
          // The menu item "Справочные материалы" opens the reference window, modal and untitled.
-         Xdo(run.display, {"mousemove", "--window", run.window, "120", "10", "click", "1"});
+         Xdo(run.display, {"mousemove", "--window", run.window, QString::number(referenceItem.x()),
+                           QString::number(referenceItem.y()), "click", "1"});
          ASSERT_FALSE(run.AwaitNewWindow(before, QStringLiteral("^ $")).isEmpty())
              << "no reference window";
          terminate(run);
