@@ -213,31 +213,35 @@ std::array<std::pair<TDBEdit*, QString>, 5> TForm1::TypedFields() const {
            {DBEdit6, kSecondFrequencyFieldName}}};
 }
 
-QStringList TForm1::TypedValues() const {
-  QStringList typed;
+std::vector<std::pair<const TField*, QString>> TForm1::FieldsTypedInto() const {
+  std::vector<std::pair<const TField*, QString>> typed;
   for (const auto& [edit, label] : TypedFields()) {
     const TField* field = edit->Field();
-    if (field && field->Value() != field->OldValue())
-      typed << kTypedValue.arg(label, field->AsString());
+    if (field && field->Value() != field->OldValue()) typed.emplace_back(field, label);
   }
+  return typed;
+}
+
+QStringList TForm1::TypedValues() const {
+  QStringList typed;
+  for (const auto& [field, label] : FieldsTypedInto())
+    typed << kTypedValue.arg(label, field->AsString());
   return typed;
 }
 
 QString TForm1::ChangedElsewhereText(const QString& change) const {
   QStringList values;
-  for (const auto& [edit, label] : TypedFields()) {
-    const TField* field = edit->Field();
-    if (!field || field->Value() == field->OldValue()) continue;
+  for (const auto& [field, label] : FieldsTypedInto())
     values << kNewerValueText.arg(label.left(1).toUpper() + label.mid(1), field->OldAsString(),
                                   field->AsString());
-  }
   return ExceptionBoxText(change) + u'\n' + values.join(u'\n');
 }
 
 QString TForm1::EditQuestionText(EditQuestion question, const EditRefusal& refusal) {
   const bool several = refusal.typed.size() > 1;
-  const QString yes = several ? kTypedValuesDroppedAnswer.arg(refusal.typed.join(QStringLiteral(", ")))
-                              : kEditDroppedAnswer;
+  const QString yes = several
+                          ? kTypedValuesDroppedAnswer.arg(refusal.typed.join(QStringLiteral(", ")))
+                          : kEditDroppedAnswer;
   QString kept = several ? kEditsStayText : kEditStaysText;
   if (refusal.writtenOverNewer) kept += several ? kWrittenOverNewerPlural : kWrittenOverNewerText;
   QString ask;

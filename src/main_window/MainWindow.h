@@ -238,6 +238,8 @@ class TForm1 : public TForm {
   };
   // The fields that take typing, with the reader's name of each.
   std::array<std::pair<TDBEdit*, QString>, 5> TypedFields() const;
+  // The fields whose value differs from the record as held, each with its name.
+  std::vector<std::pair<const TField*, QString>> FieldsTypedInto() const;
   // Every value typed into the entry as the fields stand now, each as its field's name and the
   // text in quotes; empty when nothing typed differs from the record as held.
   QStringList TypedValues() const;
